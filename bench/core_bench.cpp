@@ -1,0 +1,83 @@
+// Speed of the pieces every frame leans on: formatting, the store, the scheduler, the scenes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "common/Format.h"
+#include "scenes/Process.h"
+#include "store/SqlitePrefStore.h"
+
+namespace {
+
+void BM_FormatNumberWithSpaces(benchmark::State& state) {
+    int n = -2147483647;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(crown::FormatNumberWithSpaces(n));
+        n += 7919;
+    }
+}
+BENCHMARK(BM_FormatNumberWithSpaces);
+
+void BM_FormatF2(benchmark::State& state) {
+    float v = 0.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(crown::format_f2(v, ","));
+        v += 0.37f;
+    }
+}
+BENCHMARK(BM_FormatF2);
+
+// One player action: a handful of keys written, then the end of the frame commits them.
+void BM_SqliteActionCommit(benchmark::State& state) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("crown_bench_" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    {
+        auto opened = crown::SqlitePrefStore::Open(path);
+        if (!opened.store) {
+            state.SkipWithError(opened.error.c_str());
+            return;
+        }
+        auto& s = *opened.store;
+        int i = 0;
+        for (auto _ : state) {
+            s.SetInt("amount_money", i);
+            s.SetInt("amount_health", i / 2);
+            s.SetInt("stuff_and_being" + std::to_string(i % 8 + 1), i % 5);
+            s.SetFloat("p_loyalty1", static_cast<float>(i) * 0.01f);
+            s.Commit();
+            ++i;
+        }
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
+}
+BENCHMARK(BM_SqliteActionCommit);
+
+// A scene's frame: the scheduler with a few hundred updates and tasks.
+void BM_SchedulerFrame(benchmark::State& state) {
+    crown::Scheduler s;
+    int n = 0;
+    for (int i = 0; i < 200; ++i) s.OnFrame([&](float) { ++n; });
+    for (int i = 0; i < 50; ++i) s.Repeat(0.0, 1.0, crown::Clock::Game, [&] { ++n; });
+    for (auto _ : state) s.Advance(1.0 / 60.0);
+    benchmark::DoNotOptimize(n);
+}
+BENCHMARK(BM_SchedulerFrame);
+
+// Loading a scene from scratch, menu and game in turn.
+void BM_SceneLoad(benchmark::State& state) {
+    crown::Process process(crown::Services{});
+    process.Start();
+    bool game = true;
+    for (auto _ : state) {
+        process.scenes().LoadNow(game ? crown::kGameScene : crown::kMainMenuScene);
+        game = !game;
+    }
+}
+BENCHMARK(BM_SceneLoad);
+
+}  // namespace

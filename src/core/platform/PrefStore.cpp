@@ -1,0 +1,46 @@
+#include "PrefStore.h"
+
+namespace crown {
+
+void PrefMap::set(std::string_view key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+}
+
+PrefType PrefMap::type_of(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return PrefType::None;
+    switch (it->second.index()) {
+        case 0: return PrefType::Int;
+        case 1: return PrefType::Float;
+        default: return PrefType::Text;
+    }
+}
+
+int MemoryPrefStore::GetInt(std::string_view key, int fallback) const {
+    if (const int* v = map_.find<int>(key)) return *v;
+    return map_.type_of(key) == PrefType::None ? fallback : 0;
+}
+
+float MemoryPrefStore::GetFloat(std::string_view key) const {
+    const float* v = map_.find<float>(key);
+    return v ? *v : 0.0f;
+}
+
+std::string MemoryPrefStore::GetString(std::string_view key) const {
+    const std::string* v = map_.find<std::string>(key);
+    return v ? *v : std::string();
+}
+
+void MemoryPrefStore::SetInt(std::string_view key, int value) { map_.set(key, value); }
+void MemoryPrefStore::SetFloat(std::string_view key, float value) { map_.set(key, value); }
+void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
+    map_.set(key, std::string(value));
+}
+PrefType MemoryPrefStore::TypeOf(std::string_view key) const { return map_.type_of(key); }
+
+}  // namespace crown

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace crown {
+
+// The type a preference key was last written with.
+enum class PrefType { None, Int, Float, Text };
+
+// The persistent map from text keys to 32-bit integers, 32-bit floats and texts.
+// An absent key, or a key read with another type than it was written with, reads as 0, 0.0 or "".
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+
+    // Reads an integer; 0 when absent or not an integer.
+    int GetInt(std::string_view key) const { return GetInt(key, 0); }
+    // Reads an integer; `fallback` when absent or not an integer.
+    virtual int GetInt(std::string_view key, int fallback) const = 0;
+    // Reads a float; 0.0 when absent or not a float.
+    virtual float GetFloat(std::string_view key) const = 0;
+    // Reads a text; "" when absent or not a text.
+    virtual std::string GetString(std::string_view key) const = 0;
+
+    // Writes an integer, replacing whatever the key held.
+    virtual void SetInt(std::string_view key, int value) = 0;
+    // Writes a float, replacing whatever the key held.
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    // Writes a text, replacing whatever the key held.
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // The type the key holds, or None when absent.
+    virtual PrefType TypeOf(std::string_view key) const = 0;
+    // True when the key holds a value of any type.
+    bool HasKey(std::string_view key) const { return TypeOf(key) != PrefType::None; }
+
+    // Ends the current batch of writes (end of a frame or an input event).
+    virtual void Commit() = 0;
+    // Flushes every write to storage now.
+    virtual void Save() = 0;
+};
+
+// The value held under one key, as the stores keep it in memory.
+using PrefValue = std::variant<int, float, std::string>;
+
+// The in-memory map that both stores read from; the SQLite store mirrors it on disk.
+class PrefMap {
+public:
+    // Reads the key as T; nullptr when absent or of another type.
+    template <typename T>
+    const T* find(std::string_view key) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return nullptr;
+        return std::get_if<T>(&it->second);
+    }
+    // Stores a value under the key.
+    void set(std::string_view key, PrefValue value);
+    // The type held under the key.
+    PrefType type_of(std::string_view key) const;
+    // Every key in order, for listing.
+    const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
+
+private:
+    std::map<std::string, PrefValue, std::less<>> values_;
+};
+
+// A store that lives only as long as the process: for tests and throwaway runs.
+class MemoryPrefStore final : public PrefStore {
+public:
+    using PrefStore::GetInt;
+    int GetInt(std::string_view key, int fallback) const override;
+    float GetFloat(std::string_view key) const override;
+    std::string GetString(std::string_view key) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    PrefType TypeOf(std::string_view key) const override;
+    void Commit() override { ++commits_; }
+    void Save() override { ++saves_; }
+
+    // How many times the batch was ended and the store flushed, for tests.
+    int commits() const { return commits_; }
+    int saves() const { return saves_; }
+    const PrefMap& values() const { return map_; }
+
+private:
+    PrefMap map_;
+    int commits_ = 0;
+    int saves_ = 0;
+};
+
+}  // namespace crown

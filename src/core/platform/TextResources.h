@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace crown {
+
+// Text files shipped with the game, loaded whole by a path given without its extension
+// ("localization/English/English").
+class TextResources {
+public:
+    virtual ~TextResources() = default;
+    // The file's whole text, or nothing when there is no such resource.
+    virtual std::optional<std::string> Load(std::string_view path) const = 0;
+};
+
+// Resources read from a folder: `path` names `<root>/<path>.txt`.
+class FolderTextResources final : public TextResources {
+public:
+    explicit FolderTextResources(std::filesystem::path root);
+    std::optional<std::string> Load(std::string_view path) const override;
+    // The folder the resources come from.
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Resources held in memory, keyed by the same extensionless paths: for tests.
+class MemoryTextResources final : public TextResources {
+public:
+    // Adds or replaces one resource.
+    void Put(std::string path, std::string text) { files_[std::move(path)] = std::move(text); }
+    std::optional<std::string> Load(std::string_view path) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> files_;
+};
+
+// True when a resource path stays inside its folder: relative, no "..", no drive or root.
+bool is_safe_resource_path(std::string_view path);
+
+}  // namespace crown

@@ -1,0 +1,45 @@
+#include "scenes/Process.h"
+
+#include "scenes/Scenes.h"
+
+namespace crown {
+
+void Services::fill_defaults() {
+    if (!prefs) prefs = std::make_unique<MemoryPrefStore>();
+    if (!resources) resources = std::make_unique<MemoryTextResources>();
+    if (!random) random = std::make_unique<SeededRandom>(1);
+    if (!log) log = std::make_unique<CapturedLog>();
+    if (!audio) audio = std::make_unique<NullAudio>();
+    if (!ads) ads = std::make_unique<NullAdsSdk>();
+    if (!os) os = std::make_unique<RecordingOs>();
+    if (!physics) physics = std::make_unique<NullPhysics2D>();
+}
+
+Process::Process(Services services) : services_(std::move(services)), scenes_(*this) {
+    services_.fill_defaults();
+    register_scenes(scenes_);
+}
+
+Process::~Process() {
+    // The scene goes first: its components may still write while they close.
+    scenes_.Clear();
+    services_.prefs->Save();
+}
+
+void Process::Start() {
+    scenes_.LoadNow(kMainMenuScene);
+    services_.prefs->Commit();
+}
+
+void Process::Frame(double real_seconds) {
+    scheduler_.Advance(real_seconds);
+    scenes_.EndOfFrame();
+    services_.prefs->Commit();
+}
+
+void Process::AfterInput() {
+    // A scene asked for by the input still waits for the end of the frame.
+    services_.prefs->Commit();
+}
+
+}  // namespace crown

@@ -1,0 +1,23 @@
+#include "scenes/Scene.h"
+
+#include "scenes/Process.h"
+
+namespace crown {
+
+Scene::Scene(Process& process, std::string name)
+    : process_(process), name_(std::move(name)), tasks_(process.scheduler()) {}
+
+Scene::~Scene() {
+    // Nothing of this scene may run once it starts going away.
+    tasks_.StopAll();
+    components_.clear();
+}
+
+void Scene::RunStart() {
+    if (started_) return;
+    started_ = true;
+    // Index loop: a start step may add components, which then start too.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Start();
+}
+
+}  // namespace crown

@@ -1,0 +1,108 @@
+#include "ui/UiModel.h"
+
+#include <algorithm>
+
+namespace crown::ui {
+
+UiModel::~UiModel() {
+    // Observers must not hear a half-destroyed model.
+    structure_observers_.clear();
+}
+
+void UiModel::insert(std::unique_ptr<Node> node) {
+    const std::string& id = node->id();
+    if (id.empty()) throw NodeError("a node needs a non-empty id");
+    if (nodes_.count(id) != 0) throw NodeError("node id '" + id + "' is used twice");
+    // The parent is the nearest existing ancestor path.
+    Node* parent = nullptr;
+    std::string_view rest(id);
+    while (parent == nullptr) {
+        auto slash = rest.rfind('/');
+        if (slash == std::string_view::npos) break;
+        rest = rest.substr(0, slash);
+        parent = find(rest);
+    }
+    Node& ref = *node;
+    ref.parent_ = parent;
+    nodes_.emplace(id, std::move(node));
+    if (parent != nullptr) {
+        parent->children_.push_back(&ref);
+        parent->notify(Change::Children);
+    }
+    notify_structure(ref, true);
+}
+
+Node* UiModel::find(std::string_view id) const {
+    auto it = nodes_.find(id);
+    return it == nodes_.end() ? nullptr : it->second.get();
+}
+
+Node& UiModel::node(std::string_view id) const {
+    Node* n = find(id);
+    if (n == nullptr) throw NodeError("no node '" + std::string(id) + "'");
+    return *n;
+}
+
+std::vector<std::string> UiModel::ids() const {
+    std::vector<std::string> out;
+    out.reserve(nodes_.size());
+    for (const auto& [id, n] : nodes_) out.push_back(id);
+    return out;
+}
+
+void UiModel::DefineTemplate(std::string name, TemplateFn fn) {
+    templates_[std::move(name)] = std::move(fn);
+}
+
+Node& UiModel::Instantiate(std::string_view template_name, std::string_view parent_id) {
+    auto t = templates_.find(template_name);
+    if (t == templates_.end()) throw NodeError("no template '" + std::string(template_name) + "'");
+    node(parent_id);  // the parent must exist
+    int& counter = instance_counters_[std::string(parent_id)];
+    std::string root_id = std::string(parent_id) + "/" + std::to_string(counter++);
+    TemplateFn fn = t->second;  // the template may define others while it runs
+    fn(*this, root_id);
+    Node* root = find(root_id);
+    if (root == nullptr) {
+        throw NodeError("template '" + std::string(template_name) + "' did not create '" +
+                        root_id + "'");
+    }
+    return *root;
+}
+
+void UiModel::Destroy(std::string_view id) {
+    Node* n = find(id);
+    if (n == nullptr) return;
+    // Children first, last to first, so that indices of the survivors never shift mid-way.
+    while (!n->children_.empty()) Destroy(n->children_.back()->id());
+    notify_structure(*n, false);
+    if (Node* parent = n->parent_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), n), siblings.end());
+        parent->notify(Change::Children);
+    }
+    auto it = nodes_.find(n->id_);
+    nodes_.erase(it);
+}
+
+void UiModel::DestroyChildren(std::string_view parent_id) {
+    Node& parent = node(parent_id);
+    while (!parent.children_.empty()) Destroy(parent.children_.back()->id());
+}
+
+int UiModel::ObserveStructure(StructureFn fn) {
+    int handle = next_structure_observer_++;
+    structure_observers_.emplace_back(handle, std::move(fn));
+    return handle;
+}
+
+void UiModel::UnobserveStructure(int handle) {
+    std::erase_if(structure_observers_, [&](const auto& p) { return p.first == handle; });
+}
+
+void UiModel::notify_structure(Node& node, bool added) {
+    auto observers = structure_observers_;
+    for (auto& [h, fn] : observers) fn(node, added);
+}
+
+}  // namespace crown::ui

@@ -1,0 +1,194 @@
+#include "store/SqlitePrefStore.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace crown {
+
+namespace {
+
+enum : int { kTypeInt = 1, kTypeFloat = 2, kTypeText = 3 };
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL CHECK (type IN (1, 2, 3)),"
+    " value) WITHOUT ROWID";
+
+std::string describe(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// Reads the first bytes of a file to tell an SQLite file from anything else without letting
+// SQLite touch it.
+bool has_sqlite_header(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[16] = {};
+    in.read(header, sizeof header);
+    return in.gcount() == 16 && std::string(header, 16) == std::string("SQLite format 3\0", 16);
+}
+
+}  // namespace
+
+SqlitePrefStore::Opened SqlitePrefStore::Open(const std::filesystem::path& path, Log* log) {
+    Opened out;
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (exists && !std::filesystem::is_regular_file(path, ec)) {
+        out.error = "the save store " + describe(path) + " is not a file";
+        return out;
+    }
+    const bool empty = exists && std::filesystem::file_size(path, ec) == 0;
+    if (exists && !empty && !has_sqlite_header(path)) {
+        out.error = "the save store " + describe(path) +
+                    " is not a Humble Crown save (not an SQLite database); it was left untouched";
+        return out;
+    }
+    try {
+        int flags = SQLite::OPEN_READWRITE | (exists ? 0 : SQLite::OPEN_CREATE);
+        auto db = std::make_unique<SQLite::Database>(path.string(), flags);
+        db->setBusyTimeout(2000);
+        if (exists && !empty) {
+            // Check everything before the first write: a foreign or damaged file stays as it is.
+            const std::string check = db->execAndGet("PRAGMA quick_check").getString();
+            if (check != "ok") {
+                out.error = "the save store " + describe(path) + " is damaged (" + check +
+                            "); it was left untouched";
+                return out;
+            }
+            const int app_id = db->execAndGet("PRAGMA application_id").getInt();
+            const int tables = db->execAndGet("SELECT count(*) FROM sqlite_master").getInt();
+            if (app_id != kApplicationId && !(app_id == 0 && tables == 0)) {
+                out.error = "the save store " + describe(path) +
+                            " is an SQLite database of another program; it was left untouched";
+                return out;
+            }
+            if (app_id == kApplicationId && !db->tableExists("prefs")) {
+                out.error = "the save store " + describe(path) +
+                            " has lost its table of keys; it was left untouched";
+                return out;
+            }
+        }
+        db->exec("PRAGMA journal_mode=WAL");
+        db->exec("PRAGMA synchronous=NORMAL");
+        db->exec(kSchema);
+        db->exec("PRAGMA application_id=" + std::to_string(kApplicationId));
+        auto store = std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(path, std::move(db), log));
+        store->load();
+        out.store = std::move(store);
+    } catch (const std::exception& e) {
+        out.error = "the save store " + describe(path) + " cannot be opened: " + e.what();
+        out.store.reset();
+    }
+    return out;
+}
+
+SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQLite::Database> db,
+                                 Log* log)
+    : path_(std::move(path)), db_(std::move(db)), log_(log) {}
+
+SqlitePrefStore::~SqlitePrefStore() { Save(); }
+
+void SqlitePrefStore::load() {
+    SQLite::Statement q(*db_, "SELECT key, type, value FROM prefs");
+    while (q.executeStep()) {
+        std::string key = q.getColumn(0).getString();
+        switch (q.getColumn(1).getInt()) {
+            case kTypeInt: map_.set(key, q.getColumn(2).getInt()); break;
+            case kTypeFloat:
+                map_.set(key, static_cast<float>(q.getColumn(2).getDouble()));
+                break;
+            default: map_.set(key, q.getColumn(2).getString()); break;
+        }
+    }
+}
+
+int SqlitePrefStore::GetInt(std::string_view key, int fallback) const {
+    if (const int* v = map_.find<int>(key)) return *v;
+    return map_.type_of(key) == PrefType::None ? fallback : 0;
+}
+
+float SqlitePrefStore::GetFloat(std::string_view key) const {
+    const float* v = map_.find<float>(key);
+    return v ? *v : 0.0f;
+}
+
+std::string SqlitePrefStore::GetString(std::string_view key) const {
+    const std::string* v = map_.find<std::string>(key);
+    return v ? *v : std::string();
+}
+
+PrefType SqlitePrefStore::TypeOf(std::string_view key) const { return map_.type_of(key); }
+
+void SqlitePrefStore::mark(std::string_view key) {
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+}
+
+void SqlitePrefStore::SetInt(std::string_view key, int value) {
+    map_.set(key, value);
+    mark(key);
+}
+
+void SqlitePrefStore::SetFloat(std::string_view key, float value) {
+    map_.set(key, value);
+    mark(key);
+}
+
+void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+    map_.set(key, std::string(value));
+    mark(key);
+}
+
+void SqlitePrefStore::Commit() {
+    if (dirty_.empty()) return;
+    try {
+        SQLite::Transaction tx(*db_);
+        SQLite::Statement up(*db_,
+                             "INSERT INTO prefs(key, type, value) VALUES (?, ?, ?) "
+                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
+                             "value = excluded.value");
+        for (const auto& key : dirty_) {
+            up.reset();
+            up.bind(1, key);
+            switch (map_.type_of(key)) {
+                case PrefType::Int:
+                    up.bind(2, kTypeInt);
+                    up.bind(3, *map_.find<int>(key));
+                    break;
+                case PrefType::Float:
+                    up.bind(2, kTypeFloat);
+                    up.bind(3, static_cast<double>(*map_.find<float>(key)));
+                    break;
+                default:
+                    up.bind(2, kTypeText);
+                    up.bind(3, *map_.find<std::string>(key));
+                    break;
+            }
+            up.exec();
+        }
+        tx.commit();
+        dirty_.clear();
+        last_error_.clear();
+    } catch (const std::exception& e) {
+        // The batch stays pending and goes out whole with the next commit.
+        std::string message = "saving to " + describe(path_) + " failed: " + e.what();
+        if (log_ && message != last_error_) log_->Error(message);
+        last_error_ = std::move(message);
+    }
+}
+
+void SqlitePrefStore::Save() {
+    Commit();
+    if (!last_error_.empty()) return;
+    try {
+        // Copies the log into the main file and syncs both, so the save survives a power cut.
+        db_->exec("PRAGMA wal_checkpoint(FULL)");
+    } catch (const std::exception& e) {
+        if (log_) log_->Warning(std::string("checkpoint failed: ") + e.what());
+    }
+}
+
+}  // namespace crown

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/PrefStore.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace crown {
+
+class Log;
+
+// The game's preference store: an SQLite file in WAL mode. Writes land in memory at once and
+// reach the file together, in one transaction, at the end of each frame or input event
+// (Commit) and on Save, so a crash loses at most the action in progress and never leaves half
+// of one.
+class SqlitePrefStore final : public PrefStore {
+public:
+    // What Open gives back: a store, or a message saying why the file cannot be used.
+    struct Opened {
+        std::unique_ptr<SqlitePrefStore> store;
+        std::string error;
+    };
+    // Opens the store at `path`, creating the file (not its folder) when missing. A file that is
+    // not a readable store of this game is reported and left exactly as it was.
+    static Opened Open(const std::filesystem::path& path, Log* log = nullptr);
+
+    ~SqlitePrefStore() override;
+
+    using PrefStore::GetInt;
+    int GetInt(std::string_view key, int fallback) const override;
+    float GetFloat(std::string_view key) const override;
+    std::string GetString(std::string_view key) const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    PrefType TypeOf(std::string_view key) const override;
+    void Commit() override;
+    void Save() override;
+
+    // Every key and value, as loaded and written since.
+    const PrefMap& values() const { return map_; }
+    // Writes waiting for the next commit.
+    std::size_t pending_writes() const { return dirty_.size(); }
+    // The last failure to write the file, or "" after a successful commit.
+    const std::string& last_error() const { return last_error_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    // Marks a file as this game's store, so that other files are never mistaken for one.
+    static constexpr int kApplicationId = 0x48435257;  // "HCRW"
+
+private:
+    SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQLite::Database> db, Log* log);
+    void load();
+    void mark(std::string_view key);
+
+    std::filesystem::path path_;
+    std::unique_ptr<SQLite::Database> db_;
+    Log* log_;
+    PrefMap map_;
+    std::set<std::string, std::less<>> dirty_;
+    std::string last_error_;
+};
+
+}  // namespace crown

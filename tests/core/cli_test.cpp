@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ScriptRunner.h"
+#include "TestWorld.h"
+
+namespace crown {
+namespace {
+
+// What a script prints on standard output and standard error, and its status.
+struct ScriptRun {
+    std::string out, err;
+    int status;
+};
+
+ScriptRun run_script(const std::string& script) {
+    TestWorld w;
+    w.process->Start();
+    std::ostringstream out, err;
+    std::istringstream in(script);
+    ScriptRunner runner(*w.process, out);
+    int status = runner.RunAll(in, "s", err);
+    return {out.str(), err.str(), status};
+}
+
+TEST(ScriptRunner, BadLinesNameTheirLine) {
+    const struct {
+        const char* script;
+        const char* err;
+    } cases[] = {
+        {"scene\nfly away\n", "s:2: unknown command 'fly'\n"},
+        {"click menu/nothing\n", "s:1: no node 'menu/nothing'\n"},
+        {"\n# note\nclick\n", "s:3: click: missing node id\n"},
+        {"frame soon\n", "s:1: frame: 'soon' is not a number\n"},
+        {"frame -1\n", "s:1: frame: seconds must be between 0 and 10000000\n"},
+        {"setpref k number 5\n", "s:1: setpref: type must be int, float or text, not 'number'\n"},
+        {"setpref k int 5x\n", "s:1: setpref: '5x' is not a whole number\n"},
+        {"print menu/title extra\n", "s:1: print: unexpected 'extra'\n"},
+        {"choose menu/title 1\n", "s:1: node 'menu/title' is a label, not a dropdown\n"},
+    };
+    for (const auto& c : cases) {
+        ScriptRun r = run_script(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
+TEST(ScriptRunner, PrintsNodesAndPrefs) {
+    ScriptRun r = run_script(
+        "setpref name text Edda\\nof the hills\n"
+        "setpref sound_mix float 1\n"
+        "pref name\npref sound_mix\npref amount_money\n"
+        "print menu/start_button\nactive menu/title\nnodes menu/start\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "name = Edda\\\\nof the hills\n"
+              "sound_mix = 1\n"
+              "amount_money = (absent)\n"
+              "menu/start_button = enabled\n"
+              "menu/title = true\n"
+              "menu/start_button button\n"
+              "menu/start_button/text label\n");
+}
+
+}  // namespace
+}  // namespace crown

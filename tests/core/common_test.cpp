@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "common/Format.h"
+#include "common/Numeric.h"
+#include "common/Text.h"
+
+namespace crown {
+namespace {
+
+TEST(FormatNumberWithSpaces, GroupsOfThree) {
+    const struct {
+        int in;
+        const char* out;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1 000"},
+        {1500, "1 500"},
+        {-1500, "-1 500"},
+        {-999, "-999"},
+        {100000, "100 000"},
+        {1000000, "1 000 000"},
+        {INT_MAX, "2 147 483 647"},
+        {INT_MIN, "-2 147 483 648"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatNumberWithSpaces(c.in), c.out) << c.in;
+        EXPECT_EQ(Format_Method(c.in), c.out);
+        EXPECT_EQ(FormatSpaces(c.in), c.out);
+    }
+}
+
+TEST(FormatFixed, RoundsTheExactValueHalfAwayFromZero) {
+    const struct {
+        double in;
+        int decimals;
+        const char* sep;
+        const char* out;
+    } cases[] = {
+        {0.0, 1, ".", "0.0"},
+        {1.25, 1, ".", "1.3"},      // exact tie rounds away from zero
+        {-1.25, 1, ".", "-1.3"},
+        {0.125, 2, ".", "0.13"},
+        {2.675, 2, ".", "2.67"},    // really 2.67499999...
+        {0.39999998f, 2, ",", "0,40"},
+        {9.995, 2, ".", "9.99"},    // really 9.99499999...
+        {9.996, 2, ".", "10.00"},
+        {99.96, 1, ".", "100.0"},
+        {1234567.891, 2, ",", "1234567,89"},
+        {-0.001, 2, ".", "0.00"},
+        {5.0, 0, ".", "5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_fixed(c.in, c.decimals, c.sep), c.out) << c.in << " F" << c.decimals;
+    }
+    EXPECT_EQ(format_f1(2.5, ","), "2,5");
+    EXPECT_EQ(format_f2(0.5f, "."), "0.50");
+}
+
+TEST(FormatShortest, RoundTripsSinglePrecision) {
+    const struct {
+        float in;
+        const char* out;
+    } cases[] = {
+        {0.39999998f, "0.39999998"},
+        {0.79999995f, "0.79999995"},
+        {0.4f, "0.4"},
+        {0.1f, "0.1"},
+        {100.0f, "100"},
+        {-2.5f, "-2.5"},
+        {0.0f, "0"},
+        {1e-5f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {1e20f, "1E+20"},
+        {16777216.0f, "16777216"},
+        {1e7f, "1E+07"},
+        {1234567.0f, "1234567"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_shortest(c.in, "."), c.out) << c.in;
+    EXPECT_EQ(format_shortest(0.39999998f, ","), "0,39999998");
+    // Single precision arithmetic must not be fused or widened.
+    volatile float a = 0.1f, b = 0.3f;
+    EXPECT_EQ(format_shortest(a + b, "."), "0.4");
+    EXPECT_EQ(format_shortest(0.1, "."), "0.1");
+    EXPECT_EQ(format_shortest(1e15, "."), "1E+15");
+    EXPECT_EQ(format_shortest(123456789012345.0, "."), "123456789012345");
+}
+
+TEST(Numeric, CheckedTruncationNeverHitsUndefinedBehaviour) {
+    EXPECT_EQ(checked_trunc(2.9), 2);
+    EXPECT_EQ(checked_trunc(-2.9), -2);
+    EXPECT_EQ(checked_trunc(0.99999994f), 0);
+    EXPECT_EQ(checked_trunc(std::nan("")), 0);
+    EXPECT_EQ(checked_trunc(3e9), INT_MAX);
+    EXPECT_EQ(checked_trunc(-3e9), INT_MIN);
+    EXPECT_EQ(checked_trunc(std::numeric_limits<float>::infinity()), INT_MAX);
+    EXPECT_EQ(checked_trunc(2147483647.0f), INT_MAX);  // 2^31 as a float
+}
+
+TEST(Numeric, SaturatingSums) {
+    EXPECT_EQ(sat_add(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(sat_add(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(sat_add(2, 3), 5);
+    EXPECT_EQ(sat_sub(INT_MIN, 1), INT_MIN);
+    EXPECT_EQ(sat_sub(0, INT_MIN), INT_MAX);
+    EXPECT_EQ(sat_mul(100000, 100000), INT_MAX);
+    EXPECT_EQ(sat_mul(-100000, 100000), INT_MIN);
+    // A long sum may pass beyond the range midway and still come back.
+    EXPECT_EQ(sat_sum({INT_MAX, INT_MAX, -INT_MAX}), INT_MAX);
+    EXPECT_EQ(sat_sum({INT_MAX, 5, -10}), INT_MAX - 5);
+    EXPECT_EQ(safe_div(7, 2), 3);
+    EXPECT_EQ(safe_div(-7, 2), -3);
+    EXPECT_EQ(safe_div(7, 0), 0);
+    EXPECT_EQ(safe_div(INT_MIN, -1), INT_MAX);
+}
+
+TEST(SplitCells, KeepsEmptyCells) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(split_cells(""), V{""});
+    EXPECT_EQ(split_cells("a"), V{"a"});
+    EXPECT_EQ(split_cells("a\tb\nc"), (V{"a", "b", "c"}));
+    EXPECT_EQ(split_cells("a\t\tb"), (V{"a", "", "b"}));
+    EXPECT_EQ(split_cells("a\tb\n"), (V{"a", "b", ""}));
+    EXPECT_EQ(split_cells("\t\n"), (V{"", "", ""}));
+    EXPECT_EQ(split_cells("1\r\n2"), (V{"1\r", "2"}));
+    EXPECT_EQ(split_cells("x y\tz"), (V{"x y", "z"}));
+}
+
+TEST(Text, ReplaceAndUtf8) {
+    EXPECT_EQ(replace_all("a\\nb\\n", "\\n", "\n"), "a\nb\n");
+    EXPECT_EQ(replace_all("abc", "", "x"), "abc");
+    EXPECT_EQ(utf8_prefix("Ærøskøbing", 3), "Ærø");
+    EXPECT_EQ(utf8_prefix("abc", 10), "abc");
+    EXPECT_EQ(utf8_prefix("abc", 0), "");
+    EXPECT_EQ(utf8_length("Київ"), 4u);
+}
+
+}  // namespace
+}  // namespace crown

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "store/SqlitePrefStore.h"
+
+namespace crown {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() /
+                ("crown_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                 std::to_string(::getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    fs::path operator/(const char* name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+std::string read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::unique_ptr<SqlitePrefStore> open_ok(const fs::path& p) {
+    auto opened = SqlitePrefStore::Open(p);
+    EXPECT_TRUE(opened.store) << opened.error;
+    return std::move(opened.store);
+}
+
+// The typing rules hold for both stores alike.
+void check_typing_rules(PrefStore& s) {
+    EXPECT_EQ(s.GetInt("absent"), 0);
+    EXPECT_EQ(s.GetFloat("absent"), 0.0f);
+    EXPECT_EQ(s.GetString("absent"), "");
+    EXPECT_EQ(s.GetInt("absent", 10), 10);
+    EXPECT_EQ(s.TypeOf("absent"), PrefType::None);
+
+    s.SetInt("amount_money", 1500);
+    s.SetFloat("p_loyalty1", 0.39999998f);
+    s.SetString("name", "Ærwin \"the Bold\"\n'; DROP TABLE prefs; --");
+    EXPECT_EQ(s.GetInt("amount_money"), 1500);
+    EXPECT_EQ(s.GetInt("amount_money", 7), 1500);
+    EXPECT_EQ(s.GetFloat("p_loyalty1"), 0.39999998f);
+    EXPECT_EQ(s.GetString("name"), "Ærwin \"the Bold\"\n'; DROP TABLE prefs; --");
+
+    // Another type than the key was written with reads as the zero value, even with a default.
+    EXPECT_EQ(s.GetFloat("amount_money"), 0.0f);
+    EXPECT_EQ(s.GetString("amount_money"), "");
+    EXPECT_EQ(s.GetInt("p_loyalty1"), 0);
+    EXPECT_EQ(s.GetInt("name", 5), 0);
+
+    // A later write of another type replaces the key and its type.
+    s.SetString("amount_money", "lots");
+    EXPECT_EQ(s.TypeOf("amount_money"), PrefType::Text);
+    EXPECT_EQ(s.GetInt("amount_money"), 0);
+    s.SetInt("amount_money", -2147483647 - 1);
+    EXPECT_EQ(s.GetInt("amount_money"), -2147483647 - 1);
+    s.SetString("", "empty key");
+    EXPECT_EQ(s.GetString(""), "empty key");
+}
+
+TEST(MemoryPrefStore, TypingRules) {
+    MemoryPrefStore s;
+    check_typing_rules(s);
+}
+
+TEST(SqlitePrefStore, TypingRulesAndReopen) {
+    TempDir dir;
+    {
+        auto s = open_ok(dir / "prefs.sqlite");
+        check_typing_rules(*s);
+        s->SetFloat("music_mix", 0.7f);
+        s->Commit();
+    }
+    auto s = open_ok(dir / "prefs.sqlite");
+    EXPECT_EQ(s->GetInt("amount_money"), -2147483647 - 1);
+    EXPECT_EQ(s->GetFloat("p_loyalty1"), 0.39999998f);
+    EXPECT_EQ(s->GetFloat("music_mix"), 0.7f);
+    EXPECT_EQ(s->GetString("name"), "Ærwin \"the Bold\"\n'; DROP TABLE prefs; --");
+    EXPECT_EQ(s->GetString(""), "empty key");
+    EXPECT_EQ(s->TypeOf("amount_money"), PrefType::Int);
+    EXPECT_EQ(s->values().all().size(), 5u);
+}
+
+TEST(SqlitePrefStore, WritesWaitForTheEndOfTheFrame) {
+    TempDir dir;
+    auto s = open_ok(dir / "prefs.sqlite");
+    s->SetInt("day_of_game", 3);
+    s->SetInt("day_of_game", 4);
+    s->SetInt("amount_money", 10);
+    EXPECT_EQ(s->pending_writes(), 2u);
+    {
+        // A second reader sees nothing of an unfinished batch.
+        SQLite::Database peek((dir / "prefs.sqlite").string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(peek.execAndGet("SELECT count(*) FROM prefs").getInt(), 0);
+    }
+    s->Commit();
+    EXPECT_EQ(s->pending_writes(), 0u);
+    SQLite::Database peek((dir / "prefs.sqlite").string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(peek.execAndGet("SELECT value FROM prefs WHERE key = 'day_of_game'").getInt(), 4);
+    EXPECT_EQ(peek.execAndGet("PRAGMA journal_mode").getString(), "wal");
+}
+
+TEST(SqlitePrefStore, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
+    TempDir dir;
+    const fs::path text = dir / "notes.txt";
+    std::ofstream(text) << "my shopping list\nbread\n";
+    const fs::path foreign = dir / "other.db";
+    {
+        SQLite::Database db(foreign.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE accounts(id INTEGER, owner TEXT)");
+        db.exec("INSERT INTO accounts VALUES (1, 'someone')");
+    }
+    const fs::path damaged = dir / "damaged.sqlite";
+    {
+        auto s = open_ok(damaged);
+        for (int i = 0; i < 500; ++i) s->SetString("key" + std::to_string(i), std::string(200, 'x'));
+        s->Save();
+    }
+    {
+        // Scribble over the middle of the file, as a bad disk would.
+        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);
+        f << std::string(3000, '\x5a');
+    }
+
+    const struct {
+        fs::path path;
+        const char* expect;
+    } cases[] = {
+        {text, "not a Humble Crown save"},
+        {foreign, "another program"},
+        {damaged, "damaged"},
+        {dir / "missing_folder" / "prefs.sqlite", "cannot be opened"},
+        {dir / "", "not a file"},
+    };
+    for (const auto& c : cases) {
+        const bool existed = fs::is_regular_file(c.path);
+        const std::string before = existed ? read_bytes(c.path) : "";
+        auto opened = SqlitePrefStore::Open(c.path);
+        EXPECT_FALSE(opened.store) << c.path;
+        EXPECT_NE(opened.error.find(c.expect), std::string::npos) << opened.error;
+        EXPECT_NE(opened.error.find(c.path.string()), std::string::npos) << opened.error;
+        if (existed) EXPECT_EQ(read_bytes(c.path), before) << c.path;
+    }
+    EXPECT_FALSE(fs::exists(dir / "missing_folder"));
+}
+
+TEST(SqlitePrefStore, EmptyFileBecomesAStore) {
+    TempDir dir;
+    std::ofstream(dir / "prefs.sqlite").close();
+    auto s = open_ok(dir / "prefs.sqlite");
+    s->SetInt("cont_button", 1);
+    s->Save();
+    EXPECT_EQ(open_ok(dir / "prefs.sqlite")->GetInt("cont_button"), 1);
+}
+
+// One numbered action writes several keys; a kill at any moment must leave every finished
+// action whole and nothing of a later one.
+constexpr int kKeysPerAction = 5;
+
+[[noreturn]] void run_actions(const fs::path& path, int ack_fd) {
+    auto opened = SqlitePrefStore::Open(path);
+    if (!opened.store) _exit(3);
+    auto& s = *opened.store;
+    for (int action = 1;; ++action) {
+        for (int k = 0; k < kKeysPerAction; ++k) {
+            s.SetInt("action_" + std::to_string(action) + "_" + std::to_string(k), action * 10 + k);
+        }
+        s.SetFloat("share", static_cast<float>(action) / 4.0f);
+        s.SetString("last_name", "action " + std::to_string(action));
+        s.SetInt("last", action);
+        s.Commit();
+        if (write(ack_fd, &action, sizeof action) != sizeof action) _exit(4);
+    }
+}
+
+TEST(SqlitePrefStore, KilledMidwayKeepsEveryFinishedActionWhole) {
+    TempDir dir;
+    std::random_device rd;
+    const unsigned seed = rd();
+    std::mt19937 rng(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    for (int round = 0; round < 4; ++round) {
+        const fs::path path = dir / ("kill" + std::to_string(round) + ".sqlite").c_str();
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            run_actions(path, fds[1]);
+        }
+        close(fds[1]);
+        // Wait for the first acknowledged action, then kill at a random moment after it.
+        int acked = 0, v = 0;
+        ASSERT_EQ(read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v));
+        acked = v;
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<int>(0, 150000)(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) acked = v;
+        close(fds[0]);
+
+        auto s = open_ok(path);
+        const int last = s->GetInt("last");
+        EXPECT_GE(last, acked) << "an acknowledged action was lost";
+        for (int a = 1; a <= last + 2; ++a) {
+            for (int k = 0; k < kKeysPerAction; ++k) {
+                const std::string key = "action_" + std::to_string(a) + "_" + std::to_string(k);
+                if (a <= last) {
+                    ASSERT_EQ(s->GetInt(key), a * 10 + k) << key << " of finished action";
+                } else {
+                    ASSERT_FALSE(s->HasKey(key)) << key << " of an unfinished action";
+                }
+            }
+        }
+        EXPECT_EQ(s->GetFloat("share"), static_cast<float>(last) / 4.0f);
+        EXPECT_EQ(s->GetString("last_name"), "action " + std::to_string(last));
+    }
+}
+
+}  // namespace
+}  // namespace crown
