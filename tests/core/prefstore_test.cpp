@@ -167,7 +167,9 @@ TEST(SqlitePrefStore, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
         EXPECT_FALSE(opened.store) << c.path;
         EXPECT_NE(opened.error.find(c.expect), std::string::npos) << opened.error;
         EXPECT_NE(opened.error.find(c.path.string()), std::string::npos) << opened.error;
-        if (existed) EXPECT_EQ(read_bytes(c.path), before) << c.path;
+        if (existed) {
+            EXPECT_EQ(read_bytes(c.path), before) << c.path;
+        }
     }
     EXPECT_FALSE(fs::exists(dir / "missing_folder"));
 }

@@ -1,0 +1,150 @@
+#include "NodeProxy.h"
+
+#include "scenes/Process.h"
+#include "ui/Node.h"
+
+namespace crown {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+NodeProxy::NodeProxy(Process& process, QString id, QObject* parent)
+    : QObject(parent), process_(process), id_(std::move(id)) {}
+
+NodeProxy::~NodeProxy() { attach(nullptr); }
+
+void NodeProxy::attach(ui::Node* node) {
+    if (node_ != nullptr && observer_ != 0) node_->Unobserve(observer_);
+    node_ = node;
+    observer_ = 0;
+    if (node_ != nullptr) {
+        observer_ = node_->Observe([this](ui::Node&, ui::Change) { emit changed(); });
+    }
+    emit changed();
+}
+
+QString NodeProxy::kind() const { return node_ ? QString(ui::to_string(node_->kind())) : QString(); }
+bool NodeProxy::active() const { return node_ && node_->active(); }
+
+QString NodeProxy::text() const {
+    if (!node_) return {};
+    switch (node_->kind()) {
+        case ui::Kind::Label: return q(static_cast<ui::Label*>(node_)->text());
+        case ui::Kind::InputField: return q(static_cast<ui::InputField*>(node_)->text());
+        default: return {};
+    }
+}
+
+QColor NodeProxy::color() const {
+    ui::Color c;
+    if (node_ && node_->kind() == ui::Kind::Label) c = static_cast<ui::Label*>(node_)->color();
+    if (node_ && node_->kind() == ui::Kind::Image) c = static_cast<ui::Image*>(node_)->color();
+    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+}
+
+QString NodeProxy::sprite() const {
+    if (node_ && node_->kind() == ui::Kind::Image)
+        return q(static_cast<ui::Image*>(node_)->sprite());
+    return {};
+}
+
+double NodeProxy::fill() const {
+    if (node_ && node_->kind() == ui::Kind::Image) return static_cast<ui::Image*>(node_)->fill();
+    return 1.0;
+}
+
+bool NodeProxy::interactable() const {
+    if (!node_) return false;
+    if (node_->kind() == ui::Kind::Button) return static_cast<ui::Button*>(node_)->interactable();
+    if (node_->kind() == ui::Kind::InputField)
+        return static_cast<ui::InputField*>(node_)->interactable();
+    return true;
+}
+
+double NodeProxy::value() const {
+    if (!node_) return 0.0;
+    if (node_->kind() == ui::Kind::Slider) return static_cast<ui::Slider*>(node_)->value();
+    if (node_->kind() == ui::Kind::Dropdown) return static_cast<ui::Dropdown*>(node_)->value();
+    return 0.0;
+}
+
+double NodeProxy::minimum() const {
+    if (node_ && node_->kind() == ui::Kind::Slider) return static_cast<ui::Slider*>(node_)->min();
+    return 0.0;
+}
+
+double NodeProxy::maximum() const {
+    if (node_ && node_->kind() == ui::Kind::Slider) return static_cast<ui::Slider*>(node_)->max();
+    return 1.0;
+}
+
+QStringList NodeProxy::options() const {
+    QStringList out;
+    if (node_ && node_->kind() == ui::Kind::Dropdown) {
+        for (const auto& o : static_cast<ui::Dropdown*>(node_)->options()) out << q(o);
+    }
+    return out;
+}
+
+int NodeProxy::characterLimit() const {
+    if (node_ && node_->kind() == ui::Kind::InputField)
+        return static_cast<ui::InputField*>(node_)->character_limit;
+    return 0;
+}
+
+double NodeProxy::posX() const { return node_ ? node_->position().x : 0.0; }
+double NodeProxy::posY() const { return node_ ? node_->position().y : 0.0; }
+double NodeProxy::sizeX() const { return node_ ? node_->size().x : 0.0; }
+double NodeProxy::sizeY() const { return node_ ? node_->size().y : 0.0; }
+double NodeProxy::rotation() const { return node_ ? node_->rotation() : 0.0; }
+double NodeProxy::scale() const { return node_ ? node_->scale() : 1.0; }
+
+QStringList NodeProxy::childIds() const {
+    QStringList out;
+    if (node_) {
+        for (const ui::Node* c : node_->children()) out << q(c->id());
+    }
+    return out;
+}
+
+void NodeProxy::after_input() { process_.AfterInput(); }
+
+bool NodeProxy::click() {
+    if (!node_ || node_->kind() != ui::Kind::Button) return false;
+    bool done = static_cast<ui::Button*>(node_)->Click();
+    after_input();
+    return done;
+}
+
+void NodeProxy::setValue(double value) {
+    if (!node_ || node_->kind() != ui::Kind::Slider) return;
+    static_cast<ui::Slider*>(node_)->SetValue(static_cast<float>(value));
+    after_input();
+}
+
+void NodeProxy::choose(int index) {
+    if (!node_ || node_->kind() != ui::Kind::Dropdown) return;
+    static_cast<ui::Dropdown*>(node_)->SetValue(index);
+    after_input();
+}
+
+void NodeProxy::select() {
+    if (!node_ || node_->kind() != ui::Kind::InputField) return;
+    static_cast<ui::InputField*>(node_)->Select();
+    after_input();
+}
+
+void NodeProxy::setText(const QString& text) {
+    if (!node_ || node_->kind() != ui::Kind::InputField) return;
+    static_cast<ui::InputField*>(node_)->SetText(text.toStdString());
+    after_input();
+}
+
+void NodeProxy::endEdit() {
+    if (!node_ || node_->kind() != ui::Kind::InputField) return;
+    static_cast<ui::InputField*>(node_)->EndEdit();
+    after_input();
+}
+
+}  // namespace crown

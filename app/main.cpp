@@ -1,0 +1,122 @@
+// Humble Crown: the Qt Quick front end.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "GameApp.h"
+#include "ScriptRunner.h"
+#include "bridge/GameBridge.h"
+#include "scenes/Process.h"
+#include "services/QtOs.h"
+#include "store/SqlitePrefStore.h"
+
+Q_IMPORT_QML_PLUGIN(HumbleCrownPlugin)
+
+namespace {
+
+// The store in the per-user data folder, unless the player chose another file.
+QString default_prefs_path() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir + "/prefs.sqlite";
+}
+
+int show_store_error(QGuiApplication& app, const std::string& message) {
+    std::cerr << "humble-crown: " << message << "\n";
+    QQmlApplicationEngine engine;
+    engine.addImportPath("qrc:/");
+    engine.setInitialProperties({{"message", QString::fromStdString(message)}});
+    engine.load(QUrl("qrc:/HumbleCrown/qml/StoreError.qml"));
+    if (engine.rootObjects().isEmpty()) return 1;
+    // Offscreen runs have nobody to press Quit.
+    if (QGuiApplication::platformName() == "offscreen") return 1;
+    app.exec();
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName("HumbleCrown");
+    QGuiApplication::setApplicationName("humble-crown");
+    QGuiApplication::setApplicationDisplayName("Humble Crown");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Humble Crown: live day by day from beggar to emperor in a medieval world.");
+    parser.addHelpOption();
+    QCommandLineOption prefs_opt("prefs", "Keep the game in this save store.", "FILE");
+    QCommandLineOption memory_opt("memory", "Keep the game in memory only; nothing is saved.");
+    QCommandLineOption assets_opt("assets", "Folder of the game's text resources.", "DIR",
+                                  CROWN_DEFAULT_ASSETS);
+    QCommandLineOption seed_opt("seed", "Seed of the random numbers.", "N");
+    QCommandLineOption script_opt("script", "Play these crown-cli script lines first.", "FILE");
+    QCommandLineOption shot_opt("screenshot", "Save a picture of the window and quit.", "PNG");
+    parser.addOptions({prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt});
+    parser.process(app);
+
+    crown::Services services;
+    services.log = std::make_unique<crown::StreamLog>(stderr, crown::LogLevel::Warning);
+    if (!parser.isSet(memory_opt)) {
+        const QString path = parser.isSet(prefs_opt) ? parser.value(prefs_opt) : default_prefs_path();
+        auto opened = crown::SqlitePrefStore::Open(path.toStdString(), services.log.get());
+        if (!opened.store) return show_store_error(app, opened.error);
+        services.prefs = std::move(opened.store);
+    }
+    services.resources =
+        std::make_unique<crown::FolderTextResources>(parser.value(assets_opt).toStdString());
+    std::uint64_t seed = std::random_device{}();
+    if (parser.isSet(seed_opt)) seed = parser.value(seed_opt).toULongLong();
+    services.random = std::make_unique<crown::SeededRandom>(seed);
+    auto os = std::make_unique<crown::QtOs>();
+    crown::QtOs* qt_os = os.get();
+    services.os = std::move(os);
+
+    crown::Process process(std::move(services));
+    process.Start();
+    crown::GameBridge bridge(process);
+
+    QQmlApplicationEngine engine;
+    crown::register_qml(engine, bridge);
+    engine.load(QUrl("qrc:/HumbleCrown/qml/Main.qml"));
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    qt_os->set_window(window);
+
+    if (parser.isSet(script_opt)) {
+        std::ifstream in(parser.value(script_opt).toStdString());
+        if (!in) {
+            std::cerr << "humble-crown: cannot read script '"
+                      << parser.value(script_opt).toStdString() << "'\n";
+            return 1;
+        }
+        crown::ScriptRunner runner(process, std::cout);
+        if (runner.RunAll(in, parser.value(script_opt).toStdString(), std::cerr) != 0) return 2;
+    }
+
+    if (parser.isSet(shot_opt)) {
+        const QString file = parser.value(shot_opt);
+        // Give the screen a few frames to settle, then grab it.
+        QTimer::singleShot(300, &app, [&] {
+            const bool ok = window && window->grabWindow().save(file);
+            if (!ok) std::cerr << "humble-crown: cannot save " << file.toStdString() << "\n";
+            QCoreApplication::exit(ok ? 0 : 1);
+        });
+    }
+
+    bridge.startFrames();
+    return app.exec();
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import HumbleCrown
+import HumbleCrown.Bridge
+
+// Everything inside the window: the background and the screen of the scene in play, drawn at
+// the design size and scaled to fit whatever the window is.
+Rectangle {
+    id: root
+    color: Theme.woodDark
+
+    Item {
+        id: stage
+        objectName: "stage"
+        width: Theme.designWidth
+        height: Math.max(Theme.designHeight, root.height / scale)
+        anchors.centerIn: parent
+        scale: Math.min(root.width / Theme.designWidth, root.height / Theme.designHeight)
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.leather }
+                GradientStop { position: 1.0; color: Theme.wood }
+            }
+        }
+        Loader {
+            id: screen
+            objectName: "screen"
+            anchors.fill: parent
+            sourceComponent: Bridge.sceneName === "Game" ? gameScreen
+                           : Bridge.sceneName === "Main Menu" ? menuScreen : null
+        }
+    }
+
+    Component { id: menuScreen; MainMenuScreen {} }
+    Component { id: gameScreen; GameScreen {} }
+}

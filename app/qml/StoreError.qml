@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import HumbleCrown
+
+// Shown instead of the game when the save store cannot be used; the file is left as it was.
+Window {
+    required property string message
+    width: Theme.designWidth
+    height: 420
+    visible: true
+    title: "Humble Crown"
+    color: Theme.woodDark
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 64
+        spacing: Theme.spacing * 2
+        Text {
+            width: parent.width
+            text: "Your saved game could not be opened"
+            color: Theme.gold
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.headingSize
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            width: parent.width
+            text: message
+            color: Theme.parchment
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize - 4
+            wrapMode: Text.WrapAnywhere
+        }
+        Button {
+            text: "Quit"
+            onClicked: Qt.quit()
+        }
+    }
+}

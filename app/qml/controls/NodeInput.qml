@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import HumbleCrown
+import HumbleCrown.Bridge
+
+// A text field bound to a ui node: select, typing and the end of editing go to the node.
+TextField {
+    id: root
+    required property string nodeId
+    readonly property var n: Bridge.node(nodeId)
+
+    objectName: nodeId
+    visible: n.active
+    enabled: n.interactable
+    text: n.text
+    maximumLength: n.characterLimit > 0 ? n.characterLimit : 32767
+    implicitHeight: Theme.touchTarget
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.bodySize
+    color: Theme.woodDark
+    onActiveFocusChanged: if (activeFocus) n.select()
+    onTextEdited: n.setText(text)
+    onEditingFinished: n.endEdit()
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.parchment
+        border.color: root.activeFocus ? Theme.gold : Theme.goldDark
+        border.width: 2
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import HumbleCrown
+import HumbleCrown.Bridge
+
+Item {
+    Window {
+        id: win
+        width: 540
+        height: 960
+        visible: true
+        GameRoot {
+            id: root
+            anchors.fill: parent
+        }
+    }
+
+    TestCase {
+        name: "Scenes"
+        when: windowShown
+
+        function findByObjectName(item, name) {
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findByObjectName(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function tap(name) {
+            var target = null
+            tryVerify(function() { target = findByObjectName(root, name); return target !== null && target.visible },
+                      5000, name + " is on screen")
+            mouseClick(target)
+        }
+
+        function test_menu_button_opens_the_game_and_back() {
+            compare(Bridge.sceneName, "Main Menu")
+            var title = findByObjectName(root, "menu/title")
+            verify(title !== null)
+            compare(title.text, "Humble Crown")
+
+            tap("menu/start_button")
+            tryCompare(Bridge, "sceneName", "Game", 5000)
+            tryVerify(function() { return findByObjectName(root, "game/menu_button") !== null })
+            compare(findByObjectName(root, "game/title").text, "Kingsford")
+
+            tap("game/menu_button")
+            tryCompare(Bridge, "sceneName", "Main Menu", 5000)
+            // Every id the screens asked for exists in its scene.
+            compare(Bridge.unknownIds, [])
+        }
+
+        function test_an_unknown_id_is_reported() {
+            Bridge.clearUnknownIds()
+            var proxy = Bridge.node("menu/no_such_node")
+            verify(!proxy.exists)
+            compare(Bridge.unknownIds, ["menu/no_such_node"])
+            Bridge.clearUnknownIds()
+        }
+
+        function test_the_layout_scales_to_the_window() {
+            var stage = findByObjectName(root, "stage")
+            compare(stage.scale, 1)
+            win.width = 270
+            win.height = 480
+            tryCompare(stage, "scale", 0.5)
+            win.width = 540
+            win.height = 960
+            tryCompare(stage, "scale", 1)
+        }
+    }
+}
