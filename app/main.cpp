@@ -1,4 +1,5 @@
 // Humble Crown: the Qt Quick front end.
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <chrono>
 #include <fstream>
@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     crown::Services services;
     services.log = std::make_unique<crown::StreamLog>(stderr, crown::LogLevel::Warning);
     if (!parser.isSet(memory_opt)) {
-        const QString path = parser.isSet(prefs_opt) ? parser.value(prefs_opt) : default_prefs_path();
+        const QString path =
+            parser.isSet(prefs_opt) ? parser.value(prefs_opt) : default_prefs_path();
         auto opened = crown::SqlitePrefStore::Open(path.toStdString(), services.log.get());
         if (!opened.store) return show_store_error(app, opened.error);
         services.prefs = std::move(opened.store);

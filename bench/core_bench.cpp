@@ -1,9 +1,9 @@
 // Speed of the pieces every frame leans on: formatting, the store, the scheduler, the scenes.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "common/Format.h"
 #include "scenes/Process.h"

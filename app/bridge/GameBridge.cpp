@@ -84,6 +84,8 @@ void GameBridge::tick() {
     process_.Frame(dt);
 }
 
-void GameBridge::advance(double seconds) { process_.Frame(seconds); }
+void GameBridge::advance(double seconds) {
+    process_.Frame(seconds);
+}
 
 }  // namespace crown

@@ -6,13 +6,17 @@
 namespace crown {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 }  // namespace
 
 NodeProxy::NodeProxy(Process& process, QString id, QObject* parent)
     : QObject(parent), process_(process), id_(std::move(id)) {}
 
-NodeProxy::~NodeProxy() { attach(nullptr); }
+NodeProxy::~NodeProxy() {
+    attach(nullptr);
+}
 
 void NodeProxy::attach(ui::Node* node) {
     if (node_ != nullptr && observer_ != 0) node_->Unobserve(observer_);
@@ -24,15 +28,22 @@ void NodeProxy::attach(ui::Node* node) {
     emit changed();
 }
 
-QString NodeProxy::kind() const { return node_ ? QString(ui::to_string(node_->kind())) : QString(); }
-bool NodeProxy::active() const { return node_ && node_->active(); }
+QString NodeProxy::kind() const {
+    return node_ ? QString(ui::to_string(node_->kind())) : QString();
+}
+bool NodeProxy::active() const {
+    return node_ && node_->active();
+}
 
 QString NodeProxy::text() const {
     if (!node_) return {};
     switch (node_->kind()) {
-        case ui::Kind::Label: return q(static_cast<ui::Label*>(node_)->text());
-        case ui::Kind::InputField: return q(static_cast<ui::InputField*>(node_)->text());
-        default: return {};
+        case ui::Kind::Label:
+            return q(static_cast<ui::Label*>(node_)->text());
+        case ui::Kind::InputField:
+            return q(static_cast<ui::InputField*>(node_)->text());
+        default:
+            return {};
     }
 }
 
@@ -93,12 +104,24 @@ int NodeProxy::characterLimit() const {
     return 0;
 }
 
-double NodeProxy::posX() const { return node_ ? node_->position().x : 0.0; }
-double NodeProxy::posY() const { return node_ ? node_->position().y : 0.0; }
-double NodeProxy::sizeX() const { return node_ ? node_->size().x : 0.0; }
-double NodeProxy::sizeY() const { return node_ ? node_->size().y : 0.0; }
-double NodeProxy::rotation() const { return node_ ? node_->rotation() : 0.0; }
-double NodeProxy::scale() const { return node_ ? node_->scale() : 1.0; }
+double NodeProxy::posX() const {
+    return node_ ? node_->position().x : 0.0;
+}
+double NodeProxy::posY() const {
+    return node_ ? node_->position().y : 0.0;
+}
+double NodeProxy::sizeX() const {
+    return node_ ? node_->size().x : 0.0;
+}
+double NodeProxy::sizeY() const {
+    return node_ ? node_->size().y : 0.0;
+}
+double NodeProxy::rotation() const {
+    return node_ ? node_->rotation() : 0.0;
+}
+double NodeProxy::scale() const {
+    return node_ ? node_->scale() : 1.0;
+}
 
 QStringList NodeProxy::childIds() const {
     QStringList out;
@@ -108,7 +131,9 @@ QStringList NodeProxy::childIds() const {
     return out;
 }
 
-void NodeProxy::after_input() { process_.AfterInput(); }
+void NodeProxy::after_input() {
+    process_.AfterInput();
+}
 
 bool NodeProxy::click() {
     if (!node_ || node_->kind() != ui::Kind::Button) return false;

@@ -20,7 +20,9 @@ constexpr const char* kSchema =
     " type INTEGER NOT NULL CHECK (type IN (1, 2, 3)),"
     " value) WITHOUT ROWID";
 
-std::string describe(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string describe(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
 
 // Reads the first bytes of a file to tell an SQLite file from anything else without letting
 // SQLite touch it.
@@ -76,7 +78,8 @@ SqlitePrefStore::Opened SqlitePrefStore::Open(const std::filesystem::path& path,
         db->exec("PRAGMA synchronous=NORMAL");
         db->exec(kSchema);
         db->exec("PRAGMA application_id=" + std::to_string(kApplicationId));
-        auto store = std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(path, std::move(db), log));
+        auto store =
+            std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(path, std::move(db), log));
         store->load();
         out.store = std::move(store);
     } catch (const std::exception& e) {
@@ -90,18 +93,24 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQL
                                  Log* log)
     : path_(std::move(path)), db_(std::move(db)), log_(log) {}
 
-SqlitePrefStore::~SqlitePrefStore() { Save(); }
+SqlitePrefStore::~SqlitePrefStore() {
+    Save();
+}
 
 void SqlitePrefStore::load() {
     SQLite::Statement q(*db_, "SELECT key, type, value FROM prefs");
     while (q.executeStep()) {
         std::string key = q.getColumn(0).getString();
         switch (q.getColumn(1).getInt()) {
-            case kTypeInt: map_.set(key, q.getColumn(2).getInt()); break;
+            case kTypeInt:
+                map_.set(key, q.getColumn(2).getInt());
+                break;
             case kTypeFloat:
                 map_.set(key, static_cast<float>(q.getColumn(2).getDouble()));
                 break;
-            default: map_.set(key, q.getColumn(2).getString()); break;
+            default:
+                map_.set(key, q.getColumn(2).getString());
+                break;
         }
     }
 }
@@ -121,7 +130,9 @@ std::string SqlitePrefStore::GetString(std::string_view key) const {
     return v ? *v : std::string();
 }
 
-PrefType SqlitePrefStore::TypeOf(std::string_view key) const { return map_.type_of(key); }
+PrefType SqlitePrefStore::TypeOf(std::string_view key) const {
+    return map_.type_of(key);
+}
 
 void SqlitePrefStore::mark(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);

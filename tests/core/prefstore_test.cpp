@@ -27,9 +27,8 @@ class TempDir {
 public:
     TempDir() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("crown_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                 std::to_string(::getpid()));
+        path_ = fs::temp_directory_path() / ("crown_" + std::string(info->test_suite_name()) + "_" +
+                                             info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -140,7 +139,8 @@ TEST(SqlitePrefStore, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
     const fs::path damaged = dir / "damaged.sqlite";
     {
         auto s = open_ok(damaged);
-        for (int i = 0; i < 500; ++i) s->SetString("key" + std::to_string(i), std::string(200, 'x'));
+        for (int i = 0; i < 500; ++i)
+            s->SetString("key" + std::to_string(i), std::string(200, 'x'));
         s->Save();
     }
     {
@@ -224,8 +224,8 @@ TEST(SqlitePrefStore, KilledMidwayKeepsEveryFinishedActionWhole) {
         int acked = 0, v = 0;
         ASSERT_EQ(read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v));
         acked = v;
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            std::uniform_int_distribution<int>(0, 150000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

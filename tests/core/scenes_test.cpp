@@ -43,9 +43,11 @@ struct Probe : Component {
 };
 
 TEST(Scenes, TwoPassStartAndSceneOwnedWorkEnds) {
-    TestWorld w;
+    // Declared before the world: its scenes report to them until the very end.
     std::vector<std::string> journal;
+    std::vector<std::string> events;
     int ticks = 0;
+    TestWorld w;
     w.process->scenes().Register("Probe", [&](Scene& scene) {
         auto& a = scene.add<Probe>(journal, "a");
         auto& b = scene.add<Probe>(journal, "b");
@@ -55,7 +57,6 @@ TEST(Scenes, TwoPassStartAndSceneOwnedWorkEnds) {
         scene.tasks().Hold(
             scene.process().scheduler().Repeat(0.0, 0.5, Clock::Game, [&] { ++ticks; }));
     });
-    std::vector<std::string> events;
     w.process->scenes().OnLoaded([&](Scene& s) { events.push_back("loaded " + s.name()); });
     w.process->scenes().OnUnloading([&](Scene& s) { events.push_back("unloading " + s.name()); });
 
@@ -77,8 +78,7 @@ TEST(Scenes, TwoPassStartAndSceneOwnedWorkEnds) {
     EXPECT_EQ(ticks, after_load);  // the probe scene's task went with it
     EXPECT_EQ(journal.back(), "b destroyed");
     EXPECT_EQ(events, (std::vector<std::string>{"loaded Main Menu", "unloading Main Menu",
-                                                "loaded Probe", "unloading Probe",
-                                                "loaded Game"}));
+                                                "loaded Probe", "unloading Probe", "loaded Game"}));
 }
 
 }  // namespace

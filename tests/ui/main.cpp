@@ -1,6 +1,6 @@
 // Screen tests: the real compiled screens against a Process on in-memory services.
-#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQmlEngine>
 #include <QtQuickTest>
 
 #include <memory>

@@ -175,9 +175,12 @@ void ScriptRunner::RunLine(std::string_view raw) {
         std::string value = with_node(process_, [&](ui::UiModel& ui) -> std::string {
             ui::Node& n = ui.node(id);
             switch (n.kind()) {
-                case ui::Kind::Label: return static_cast<ui::Label&>(n).text();
-                case ui::Kind::InputField: return static_cast<ui::InputField&>(n).text();
-                case ui::Kind::Image: return static_cast<ui::Image&>(n).sprite();
+                case ui::Kind::Label:
+                    return static_cast<ui::Label&>(n).text();
+                case ui::Kind::InputField:
+                    return static_cast<ui::InputField&>(n).text();
+                case ui::Kind::Image:
+                    return static_cast<ui::Image&>(n).sprite();
                 case ui::Kind::Button:
                     return static_cast<ui::Button&>(n).interactable() ? "enabled" : "disabled";
                 case ui::Kind::Slider:
@@ -189,7 +192,8 @@ void ScriptRunner::RunLine(std::string_view raw) {
                         v += " " + d.options()[d.value()];
                     return v;
                 }
-                case ui::Kind::Group: return n.active() ? "shown" : "hidden";
+                case ui::Kind::Group:
+                    return n.active() ? "shown" : "hidden";
             }
             return {};
         });
@@ -197,8 +201,8 @@ void ScriptRunner::RunLine(std::string_view raw) {
     } else if (command == "active") {
         const std::string id(need_word(rest, command, "node id"));
         no_more(rest, command);
-        bool on = with_node(process_,
-                            [&](ui::UiModel& ui) { return ui.node(id).active_in_hierarchy(); });
+        bool on =
+            with_node(process_, [&](ui::UiModel& ui) { return ui.node(id).active_in_hierarchy(); });
         out_ << id << " = " << (on ? "true" : "false") << "\n";
     } else if (command == "pref") {
         const std::string key(need_word(rest, command, "key"));
@@ -206,10 +210,18 @@ void ScriptRunner::RunLine(std::string_view raw) {
         PrefStore& prefs = process_.prefs();
         out_ << key << " = ";
         switch (prefs.TypeOf(key)) {
-            case PrefType::None: out_ << "(absent)"; break;
-            case PrefType::Int: out_ << prefs.GetInt(key); break;
-            case PrefType::Float: out_ << format_shortest(prefs.GetFloat(key), "."); break;
-            case PrefType::Text: out_ << escape_for_print(prefs.GetString(key)); break;
+            case PrefType::None:
+                out_ << "(absent)";
+                break;
+            case PrefType::Int:
+                out_ << prefs.GetInt(key);
+                break;
+            case PrefType::Float:
+                out_ << format_shortest(prefs.GetFloat(key), ".");
+                break;
+            case PrefType::Text:
+                out_ << escape_for_print(prefs.GetString(key));
+                break;
         }
         out_ << "\n";
     } else if (command == "setpref") {

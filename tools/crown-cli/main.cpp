@@ -43,7 +43,8 @@ const char* kUsage =
     "exit status: 0 done, 1 bad options or unusable files, 2 a script line failed\n";
 
 int usage_error(const std::string& message) {
-    std::cerr << "crown-cli: " << message << "\n" << "try 'crown-cli --help'\n";
+    std::cerr << "crown-cli: " << message << "\n"
+              << "try 'crown-cli --help'\n";
     return 1;
 }
 
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
             return usage_error("seed out of range");
         }
     }
-    if (memory && !prefs_path.empty()) return usage_error("--prefs and --memory exclude each other");
+    if (memory && !prefs_path.empty())
+        return usage_error("--prefs and --memory exclude each other");
 
     if (check_assets) return crown::check_assets(assets, std::cout, std::cerr);
 

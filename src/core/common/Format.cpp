@@ -13,8 +13,8 @@ std::string FormatNumberWithSpaces(int number) {
     // Work on the magnitude in 64 bits so that the most negative int has a positive twin.
     long long v = number;
     bool negative = v < 0;
-    unsigned long long mag = negative ? static_cast<unsigned long long>(-v)
-                                      : static_cast<unsigned long long>(v);
+    unsigned long long mag =
+        negative ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
     std::string digits = std::to_string(mag);
     std::string out;
     out.reserve(digits.size() + digits.size() / 3 + 1);
@@ -132,7 +132,9 @@ std::string shortest_text(F value, int precision, std::string_view sep) {
 
 }  // namespace
 
-std::string format_shortest(float value, std::string_view sep) { return shortest_text(value, 7, sep); }
+std::string format_shortest(float value, std::string_view sep) {
+    return shortest_text(value, 7, sep);
+}
 
 std::string format_shortest(double value, std::string_view sep) {
     return shortest_text(value, 15, sep);

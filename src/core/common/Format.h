@@ -9,8 +9,12 @@ namespace crown {
 // -1500 -> "-1 500".
 std::string FormatNumberWithSpaces(int number);
 // The same formatter under the names other panels know it by.
-inline std::string Format_Method(int number) { return FormatNumberWithSpaces(number); }
-inline std::string FormatSpaces(int number) { return FormatNumberWithSpaces(number); }
+inline std::string Format_Method(int number) {
+    return FormatNumberWithSpaces(number);
+}
+inline std::string FormatSpaces(int number) {
+    return FormatNumberWithSpaces(number);
+}
 
 // Fixed point with `decimals` digits after `decimal_separator`, rounded half away from zero on
 // the value's exact decimal expansion ("F1" is decimals = 1, "F2" is 2).

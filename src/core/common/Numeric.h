@@ -15,7 +15,9 @@ inline int checked_trunc(double value) {
     if (value <= -2147483648.0) return INT_MIN;
     return static_cast<int>(value);
 }
-inline int checked_trunc(float value) { return checked_trunc(static_cast<double>(value)); }
+inline int checked_trunc(float value) {
+    return checked_trunc(static_cast<double>(value));
+}
 
 // A 64-bit value brought into the 32-bit range.
 inline int saturate(std::int64_t value) {

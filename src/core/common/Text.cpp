@@ -32,7 +32,9 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 }
 
 namespace {
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool is_continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace
 
 std::string utf8_prefix(std::string_view text, int max_chars) {

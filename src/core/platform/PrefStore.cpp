@@ -15,9 +15,12 @@ PrefType PrefMap::type_of(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return PrefType::None;
     switch (it->second.index()) {
-        case 0: return PrefType::Int;
-        case 1: return PrefType::Float;
-        default: return PrefType::Text;
+        case 0:
+            return PrefType::Int;
+        case 1:
+            return PrefType::Float;
+        default:
+            return PrefType::Text;
     }
 }
 
@@ -36,11 +39,17 @@ std::string MemoryPrefStore::GetString(std::string_view key) const {
     return v ? *v : std::string();
 }
 
-void MemoryPrefStore::SetInt(std::string_view key, int value) { map_.set(key, value); }
-void MemoryPrefStore::SetFloat(std::string_view key, float value) { map_.set(key, value); }
+void MemoryPrefStore::SetInt(std::string_view key, int value) {
+    map_.set(key, value);
+}
+void MemoryPrefStore::SetFloat(std::string_view key, float value) {
+    map_.set(key, value);
+}
 void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
     map_.set(key, std::string(value));
 }
-PrefType MemoryPrefStore::TypeOf(std::string_view key) const { return map_.type_of(key); }
+PrefType MemoryPrefStore::TypeOf(std::string_view key) const {
+    return map_.type_of(key);
+}
 
 }  // namespace crown

@@ -9,13 +9,20 @@ namespace crown::ui {
 
 const char* to_string(Kind kind) {
     switch (kind) {
-        case Kind::Group: return "group";
-        case Kind::Label: return "label";
-        case Kind::Image: return "image";
-        case Kind::Button: return "button";
-        case Kind::Slider: return "slider";
-        case Kind::Dropdown: return "dropdown";
-        case Kind::InputField: return "input";
+        case Kind::Group:
+            return "group";
+        case Kind::Label:
+            return "label";
+        case Kind::Image:
+            return "image";
+        case Kind::Button:
+            return "button";
+        case Kind::Slider:
+            return "slider";
+        case Kind::Dropdown:
+            return "dropdown";
+        case Kind::InputField:
+            return "input";
     }
     return "?";
 }

@@ -64,8 +64,8 @@ Node& UiModel::Instantiate(std::string_view template_name, std::string_view pare
     fn(*this, root_id);
     Node* root = find(root_id);
     if (root == nullptr) {
-        throw NodeError("template '" + std::string(template_name) + "' did not create '" +
-                        root_id + "'");
+        throw NodeError("template '" + std::string(template_name) + "' did not create '" + root_id +
+                        "'");
     }
     return *root;
 }
