@@ -56,7 +56,8 @@ Item {
         }
 
         function test_an_unknown_id_is_reported() {
-            Bridge.clearUnknownIds()
+            // Nothing the menu screen asked for at start-up was missing.
+            compare(Bridge.unknownIds, [])
             var proxy = Bridge.node("menu/no_such_node")
             verify(!proxy.exists)
             compare(Bridge.unknownIds, ["menu/no_such_node"])
