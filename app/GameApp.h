@@ -10,4 +10,7 @@ class GameBridge;
 // the import path of the compiled screens.
 void register_qml(QQmlEngine& engine, GameBridge& bridge);
 
+// Makes the bundled typefaces available; returns false when one of them cannot be loaded.
+bool load_fonts();
+
 }  // namespace crown

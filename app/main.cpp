@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
                                   CROWN_DEFAULT_ASSETS);
     QCommandLineOption seed_opt("seed", "Seed of the random numbers.", "N");
     QCommandLineOption script_opt("script", "Play these crown-cli script lines first.", "FILE");
-    QCommandLineOption shot_opt("screenshot", "Save a picture of the window and quit.", "PNG");
-    parser.addOptions({prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt});
+    QCommandLineOption shot_opt("shot", "Save a picture of the window and quit.", "PNG");
+    QCommandLineOption size_opt("size", "Window size in pixels (default 540x960).", "WxH");
+    parser.addOptions({prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt, size_opt});
     parser.process(app);
 
     crown::Services services;
@@ -86,6 +87,18 @@ int main(int argc, char** argv) {
     crown::QtOs* qt_os = os.get();
     services.os = std::move(os);
 
+    QSize size(540, 960);
+    if (parser.isSet(size_opt)) {
+        const QStringList parts = parser.value(size_opt).split('x');
+        bool w_ok = false, h_ok = false;
+        if (parts.size() == 2) size = QSize(parts[0].toInt(&w_ok), parts[1].toInt(&h_ok));
+        if (!w_ok || !h_ok || size.width() < 100 || size.height() < 100 || size.width() > 8000 ||
+            size.height() > 8000) {
+            std::cerr << "humble-crown: --size wants WIDTHxHEIGHT, such as 1080x2340\n";
+            return 1;
+        }
+    }
+
     crown::Process process(std::move(services));
     process.Start();
     crown::GameBridge bridge(process);
@@ -96,6 +109,7 @@ int main(int argc, char** argv) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     qt_os->set_window(window);
+    if (window) window->resize(size);
 
     if (parser.isSet(script_opt)) {
         std::ifstream in(parser.value(script_opt).toStdString());
@@ -111,7 +125,7 @@ int main(int argc, char** argv) {
     if (parser.isSet(shot_opt)) {
         const QString file = parser.value(shot_opt);
         // Give the screen a few frames to settle, then grab it.
-        QTimer::singleShot(300, &app, [&] {
+        QTimer::singleShot(400, &app, [&] {
             const bool ok = window && window->grabWindow().save(file);
             if (!ok) std::cerr << "humble-crown: cannot save " << file.toStdString() << "\n";
             QCoreApplication::exit(ok ? 0 : 1);

@@ -16,12 +16,8 @@ Rectangle {
         anchors.centerIn: parent
         scale: Math.min(root.width / Theme.designWidth, root.height / Theme.designHeight)
 
-        Rectangle {
+        WoodBackground {
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.leather }
-                GradientStop { position: 1.0; color: Theme.wood }
-            }
         }
         Loader {
             id: screen

@@ -20,7 +20,7 @@ Window {
             width: parent.width
             text: "Your saved game could not be opened"
             color: Theme.gold
-            font.family: Theme.fontFamily
+            font.family: Theme.textFamily
             font.pixelSize: Theme.headingSize
             wrapMode: Text.WordWrap
         }
@@ -28,7 +28,7 @@ Window {
             width: parent.width
             text: message
             color: Theme.parchment
-            font.family: Theme.fontFamily
+            font.family: Theme.textFamily
             font.pixelSize: Theme.bodySize - 4
             wrapMode: Text.WrapAnywhere
         }

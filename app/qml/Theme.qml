@@ -1,25 +1,61 @@
 pragma Singleton
 import QtQuick
 
-// The game's one look: colours, sizes and fonts shared by every screen.
+// The game's one look: colours, type, sizes and the pairs of colours text is drawn in.
 QtObject {
     // The phone screen the layouts are drawn for; other sizes scale it.
     readonly property int designWidth: 540
     readonly property int designHeight: 960
 
-    readonly property color wood: "#2b1d14"
+    // Wood and leather for backgrounds, parchment for text and cards, gold for accents.
     readonly property color woodDark: "#1a110b"
+    readonly property color wood: "#2b1d14"
+    readonly property color woodLight: "#3d2a1b"
     readonly property color leather: "#4a3020"
+    readonly property color leatherDark: "#33210f"
     readonly property color parchment: Qt.rgba(0.968, 0.894, 0.8, 1)
+    readonly property color parchmentDark: "#e2c9a6"
     readonly property color inactiveText: Qt.rgba(0.59, 0.49, 0.41, 1)
+    readonly property color ink: "#2b1d14"
+    readonly property color inkSoft: "#6b5443"
     readonly property color gold: "#d4a546"
+    readonly property color goldBright: "#f0c96a"
     readonly property color goldDark: "#8a6420"
+    readonly property color danger: "#e07a5f"
+    readonly property color dangerDark: "#7a2b1c"
+    readonly property color success: "#9cc47a"
+    readonly property color overlay: Qt.rgba(0.05, 0.03, 0.02, 0.72)
 
+    // Vollkorn for reading, EB Garamond for titles; both are bundled with the game.
+    readonly property string textFamily: "Vollkorn"
+    readonly property string displayFamily: "EB Garamond"
+    readonly property int titleSize: 64
+    readonly property int headingSize: 32
+    readonly property int bodySize: 24
+    readonly property int smallSize: 19
+
+    // A finger needs at least 48 px at the design size; controls use a little more.
     readonly property int touchTarget: 56
     readonly property int spacing: 16
     readonly property int radius: 10
-    readonly property int titleSize: 46
-    readonly property int headingSize: 28
-    readonly property int bodySize: 22
-    readonly property string fontFamily: "DejaVu Serif"
+    readonly property int border: 2
+
+    // Every pair of text colour and background the controls draw, with its least contrast.
+    readonly property var contrastPairs: [
+        { name: "text on wood", fg: parchment, bg: wood },
+        { name: "text on dark wood", fg: parchment, bg: woodDark },
+        { name: "text on leather", fg: parchment, bg: leather },
+        { name: "inactive text on dark wood", fg: inactiveText, bg: woodDark },
+        { name: "gold title on wood", fg: gold, bg: wood },
+        { name: "gold title on leather", fg: gold, bg: leather },
+        { name: "button text on gold", fg: ink, bg: gold },
+        { name: "button text on pressed gold", fg: ink, bg: goldBright },
+        { name: "disabled button text", fg: inactiveText, bg: woodDark },
+        { name: "danger button text", fg: parchment, bg: dangerDark },
+        { name: "ink on parchment", fg: ink, bg: parchment },
+        { name: "soft ink on parchment", fg: inkSoft, bg: parchment },
+        { name: "ink on dark parchment", fg: ink, bg: parchmentDark },
+        { name: "warning on wood", fg: danger, bg: wood },
+        { name: "good news on wood", fg: success, bg: wood }
+    ]
 }

@@ -7,6 +7,10 @@ import HumbleCrown.Bridge
 Button {
     id: root
     required property string nodeId
+    // "primary" (gold), "secondary" (leather) or "danger".
+    property string kind: "primary"
+    // Sprite id of an icon drawn before the caption, or "".
+    property string iconSprite: ""
     readonly property var n: Bridge.node(nodeId)
     readonly property string captionId: nodeId + "/text"
     readonly property var caption: Bridge.hasNode(captionId) ? Bridge.node(captionId) : null
@@ -15,23 +19,67 @@ Button {
     visible: n.active
     enabled: n.interactable
     implicitHeight: Theme.touchTarget
-    implicitWidth: Math.max(220, contentItem.implicitWidth + 48)
+    implicitWidth: Math.max(Theme.touchTarget, contentItem.implicitWidth + 2 * Theme.spacing + 8)
     onClicked: n.click()
 
-    contentItem: Text {
-        text: root.caption ? root.caption.text : ""
-        visible: !root.caption || root.caption.active
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySize
-        font.bold: true
-        color: root.enabled ? Theme.woodDark : Theme.inactiveText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 10
+            Image {
+                visible: root.iconSprite !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: 30
+                height: 30
+                source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+                sourceSize: Qt.size(30, 30)
+                opacity: root.enabled ? 1 : 0.5
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.caption ? root.caption.text : ""
+                visible: text !== "" && (!root.caption || root.caption.active)
+                font.family: Theme.textFamily
+                font.pixelSize: Theme.bodySize
+                font.weight: Font.DemiBold
+                color: !root.enabled ? Theme.inactiveText
+                                     : root.kind === "primary" ? Theme.ink : Theme.parchment
+            }
+        }
     }
     background: Rectangle {
         radius: Theme.radius
-        color: !root.enabled ? Theme.leather : root.down ? Theme.goldDark : Theme.gold
-        border.color: Theme.goldDark
-        border.width: 2
+        border.width: Theme.border
+        border.color: !root.enabled ? Theme.inactiveText
+                                    : root.kind === "primary" ? Theme.goldDark : Theme.gold
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: !root.enabled ? Theme.woodDark
+                                     : root.kind === "danger" ? Qt.lighter(Theme.dangerDark, 1.25)
+                                     : root.kind === "secondary" ? Theme.woodLight
+                                     : root.down ? Theme.goldBright : Qt.lighter(Theme.gold, 1.12)
+            }
+            GradientStop {
+                position: 1
+                color: !root.enabled ? Theme.woodDark
+                                     : root.kind === "danger" ? Theme.dangerDark
+                                     : root.kind === "secondary" ? Theme.leather
+                                     : root.down ? Theme.gold : Theme.gold
+            }
+        }
+        // A thin inner line gives the edge a worked, metal-rimmed look.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: Theme.radius - 4
+            color: "transparent"
+            border.width: 1
+            border.color: root.kind === "primary" && root.enabled ? Qt.rgba(1, 1, 1, 0.25)
+                                                                  : Qt.rgba(0.83, 0.65, 0.27, 0.25)
+        }
     }
 }

@@ -14,7 +14,66 @@ ComboBox {
     model: n.options
     currentIndex: n.value
     implicitHeight: Theme.touchTarget
-    font.family: Theme.fontFamily
+    implicitWidth: 300
+    font.family: Theme.textFamily
     font.pixelSize: Theme.bodySize
     onActivated: index => n.choose(index)
+
+    contentItem: Text {
+        leftPadding: Theme.spacing
+        rightPadding: root.indicator.width + Theme.spacing
+        text: root.displayText
+        font: root.font
+        color: Theme.ink
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    indicator: Text {
+        x: root.width - width - Theme.spacing
+        y: (root.height - height) / 2
+        text: root.popup.visible ? "▲" : "▼"
+        color: Theme.ink
+        font.pixelSize: Theme.smallSize
+    }
+    background: Rectangle {
+        radius: Theme.radius
+        color: root.pressed ? Theme.parchmentDark : Theme.parchment
+        border.color: root.activeFocus ? Theme.gold : Theme.goldDark
+        border.width: Theme.border
+    }
+    delegate: ItemDelegate {
+        required property int index
+        required property string modelData
+        width: root.width
+        height: Theme.touchTarget
+        highlighted: root.highlightedIndex === index
+        contentItem: Text {
+            text: modelData
+            font: root.font
+            color: Theme.ink
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: highlighted || index === root.currentIndex ? Theme.parchmentDark
+                                                              : Theme.parchment
+        }
+    }
+    popup: Popup {
+        y: root.height + 4
+        width: root.width
+        implicitHeight: Math.min(contentItem.implicitHeight + 8, Theme.touchTarget * 7)
+        padding: 4
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+        }
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.parchment
+            border.color: Theme.goldDark
+            border.width: Theme.border
+        }
+    }
 }

@@ -15,16 +15,22 @@ TextField {
     text: n.text
     maximumLength: n.characterLimit > 0 ? n.characterLimit : 32767
     implicitHeight: Theme.touchTarget
-    font.family: Theme.fontFamily
+    implicitWidth: 300
+    leftPadding: Theme.spacing
+    rightPadding: Theme.spacing
+    font.family: Theme.textFamily
     font.pixelSize: Theme.bodySize
-    color: Theme.woodDark
+    color: Theme.ink
+    placeholderTextColor: Theme.inkSoft
+    selectionColor: Theme.gold
+    selectedTextColor: Theme.ink
     onActiveFocusChanged: if (activeFocus) n.select()
     onTextEdited: n.setText(text)
     onEditingFinished: n.endEdit()
     background: Rectangle {
         radius: Theme.radius
-        color: Theme.parchment
+        color: root.enabled ? Theme.parchment : Theme.parchmentDark
         border.color: root.activeFocus ? Theme.gold : Theme.goldDark
-        border.width: 2
+        border.width: root.activeFocus ? 3 : Theme.border
     }
 }

@@ -6,15 +6,25 @@ import HumbleCrown.Bridge
 Text {
     id: root
     required property string nodeId
-    // Use the colour the game gives the node instead of the theme's text colour.
+    // "body", "heading", "title" (display face) or "small".
+    property string textStyle: "body"
+    // Drawn on parchment: dark ink instead of parchment-coloured text.
+    property bool onParchment: false
+    // Use the colour the game gives the node instead of the theme's.
     property bool tinted: false
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
     visible: n.active
     text: n.text
-    color: tinted ? n.color : Theme.parchment
-    font.family: Theme.fontFamily
-    font.pixelSize: Theme.bodySize
+    color: tinted ? n.color : onParchment ? Theme.ink : textStyle === "heading"
+                                                        || textStyle === "title" ? Theme.gold
+                                                                                 : Theme.parchment
+    font.family: textStyle === "title" ? Theme.displayFamily : Theme.textFamily
+    font.pixelSize: textStyle === "title" ? Theme.titleSize : textStyle === "heading"
+                                                              ? Theme.headingSize
+                                                              : textStyle === "small"
+                                                                ? Theme.smallSize : Theme.bodySize
+    font.weight: textStyle === "heading" ? Font.DemiBold : Font.Normal
     wrapMode: Text.WordWrap
 }

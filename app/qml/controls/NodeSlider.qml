@@ -15,5 +15,33 @@ Slider {
     to: n.maximum
     value: n.value
     implicitHeight: Theme.touchTarget
+    implicitWidth: 300
     onMoved: n.setValue(value)
+
+    background: Rectangle {
+        x: root.leftPadding
+        y: root.topPadding + root.availableHeight / 2 - height / 2
+        width: root.availableWidth
+        height: 10
+        radius: 5
+        color: Theme.woodDark
+        border.color: Theme.goldDark
+        border.width: 1
+        Rectangle {
+            width: root.visualPosition * parent.width
+            height: parent.height
+            radius: 5
+            color: Theme.gold
+        }
+    }
+    handle: Rectangle {
+        x: root.leftPadding + root.visualPosition * (root.availableWidth - width)
+        y: root.topPadding + root.availableHeight / 2 - height / 2
+        width: 34
+        height: 34
+        radius: 17
+        color: root.pressed ? Theme.goldBright : Theme.gold
+        border.color: Theme.goldDark
+        border.width: Theme.border
+    }
 }

@@ -6,27 +6,33 @@ import HumbleCrown
 NodePanel {
     nodeId: "game"
 
-    ColumnLayout {
+    Panel {
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.spacing * 3
-        spacing: Theme.spacing * 2
+        width: parent.width - 2 * Theme.spacing * 2
+        title: ""
 
-        NodeLabel {
-            nodeId: "game/title"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.headingSize
-            font.bold: true
-            color: Theme.gold
-        }
-        NodeLabel {
-            nodeId: "game/day_text"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-        }
-        NodeButton {
-            nodeId: "game/menu_button"
-            Layout.alignment: Qt.AlignHCenter
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.spacing * 1.5
+
+            NodeLabel {
+                nodeId: "game/title"
+                textStyle: "heading"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            NodeLabel {
+                nodeId: "game/day_text"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            NodeButton {
+                nodeId: "game/menu_button"
+                kind: "secondary"
+                iconSprite: "ui_back"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 280
+            }
         }
     }
 }

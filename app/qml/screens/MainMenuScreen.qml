@@ -2,22 +2,40 @@ import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
 
-// The main menu.
+// The main menu: the game's name in the display face over a faint castle.
 NodePanel {
     nodeId: "menu"
 
+    Image {
+        id: backdrop
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.08
+        width: parent.width * 0.95
+        height: width
+        source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
+        sourceSize: Qt.size(width, height)
+        opacity: 0.16
+    }
+
     ColumnLayout {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.22
         width: parent.width - 2 * Theme.spacing * 3
-        spacing: Theme.spacing * 2
+        spacing: Theme.spacing
 
         NodeLabel {
             nodeId: "menu/title"
+            textStyle: "title"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.titleSize
-            font.bold: true
-            color: Theme.gold
+            font.pixelSize: 76
+            font.letterSpacing: 2
+            style: Text.Raised
+            styleColor: Theme.woodDark
+        }
+        Ornament {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 340
         }
         NodeLabel {
             nodeId: "menu/subtitle"
@@ -27,8 +45,10 @@ NodePanel {
         }
         NodeButton {
             nodeId: "menu/start_button"
+            iconSprite: "ui_new_game"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacing * 2
+            Layout.topMargin: Theme.spacing * 4
+            Layout.preferredWidth: 300
         }
     }
 }

@@ -1,0 +1,97 @@
+// The bundled typefaces draw every letter of every interface language.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include "GameApp.h"
+
+namespace {
+
+struct Sample {
+    QString language;
+    QString text;
+};
+
+std::vector<Sample> samples() {
+    QFile f(QStringLiteral(CROWN_UI_TEST_DIR "/language_samples.txt"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::vector<Sample> out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        out.push_back({line.section('\t', 0, 0), line.section('\t', 1)});
+    }
+    return out;
+}
+
+TEST(Fonts, EveryLanguageHasEveryGlyphInEveryBundledFace) {
+    const auto lines = samples();
+    ASSERT_EQ(lines.size(), 15u);
+    int faces = 0;
+    QDirIterator it(":/HumbleCrown/fonts");
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        QRawFont raw(f.readAll(), 24);
+        ASSERT_TRUE(raw.isValid()) << file.toStdString();
+        ++faces;
+        for (const Sample& s : lines) {
+            QString missing;
+            for (char32_t c : s.text.toUcs4()) {
+                if (c != U' ' && !raw.supportsCharacter(c)) missing += QString::fromUcs4(&c, 1);
+            }
+            EXPECT_TRUE(missing.isEmpty()) << file.toStdString() << " lacks, for "
+                                           << s.language.toStdString() << ": "
+                                           << missing.toStdString();
+        }
+    }
+    EXPECT_GE(faces, 2);
+}
+
+TEST(Fonts, SampleLinesRenderInTheGameFacesWithoutFallback) {
+    ASSERT_TRUE(crown::load_fonts());
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("Vollkorn"), QStringLiteral("EB Garamond")}) {
+        ASSERT_TRUE(families.contains(family)) << family.toStdString();
+        QFont font(family, 24);
+        for (const Sample& s : samples()) {
+            QTextLayout layout(s.text, font);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(4000);
+            layout.endLayout();
+            // Every run of glyphs must come from the face asked for, not a substitute.
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                EXPECT_EQ(run.rawFont().familyName(), family)
+                    << s.language.toStdString() << " fell back to another face";
+            }
+            QImage img(static_cast<int>(line.naturalTextWidth()) + 20, 60, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setPen(Qt::black);
+            layout.draw(&p, QPointF(10, 10));
+            p.end();
+            int ink = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+            }
+            EXPECT_GT(ink, s.text.size() * 4) << s.language.toStdString() << " drew nothing";
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
