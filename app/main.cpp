@@ -19,6 +19,7 @@
 #include "ScriptRunner.h"
 #include "bridge/GameBridge.h"
 #include "scenes/Process.h"
+#include "services/QtAudio.h"
 #include "services/QtOs.h"
 #include "store/SqlitePrefStore.h"
 
@@ -66,11 +67,13 @@ int main(int argc, char** argv) {
     QCommandLineOption script_opt("script", "Play these crown-cli script lines first.", "FILE");
     QCommandLineOption shot_opt("shot", "Save a picture of the window and quit.", "PNG");
     QCommandLineOption size_opt("size", "Window size in pixels (default 540x960).", "WxH");
-    parser.addOptions({prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt, size_opt});
+    parser.addOptions(
+        {prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt, size_opt});
     parser.process(app);
 
     crown::Services services;
     services.log = std::make_unique<crown::StreamLog>(stderr, crown::LogLevel::Warning);
+    services.audio = crown::make_qt_audio(*services.log);
     if (!parser.isSet(memory_opt)) {
         const QString path =
             parser.isSet(prefs_opt) ? parser.value(prefs_opt) : default_prefs_path();

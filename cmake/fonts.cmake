@@ -1,11 +1,11 @@
 # The game's two typefaces, taken from the system's font packages and bundled into the
-# resources so the game looks the same wherever it runs: Vollkorn for text, EB Garamond for
-# titles. Both cover Latin, Cyrillic and Vietnamese.
+# resources so the game looks the same wherever it runs: Linux Libertine for text (its figures
+# line up, which matters in a game of numbers), EB Garamond for titles. Both cover Latin, Cyrillic and Vietnamese.
 set(CROWN_FONT_FILES
-    "/usr/share/fonts/truetype/vollkorn/Vollkorn-Regular.ttf"
-    "/usr/share/fonts/truetype/vollkorn/Vollkorn-Italic.ttf"
-    "/usr/share/fonts/truetype/vollkorn/Vollkorn-SemiBold.ttf"
-    "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf"
+    "/usr/share/fonts/opentype/linux-libertine/LinLibertine_R.otf"
+    "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RI.otf"
+    "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RZ.otf"
+    "/usr/share/fonts/opentype/linux-libertine/LinLibertine_RB.otf"
     "/usr/share/fonts/opentype/ebgaramond/EBGaramond12-Regular.otf"
     CACHE STRING "Font files bundled with the game")
 

@@ -88,4 +88,8 @@ void GameBridge::advance(double seconds) {
     process_.Frame(seconds);
 }
 
+void GameBridge::loadScene(const QString& name) {
+    process_.scenes().LoadScene(name.toStdString());
+}
+
 }  // namespace crown

@@ -37,6 +37,8 @@ public:
 
     // Starts calling the game once per display frame.
     void startFrames();
+    // Asks for a scene by name, as the game's own buttons do (tests and tools).
+    Q_INVOKABLE void loadScene(const QString& name);
     // Runs one frame of the given length at once (tests and screenshots).
     Q_INVOKABLE void advance(double seconds);
 

@@ -2,8 +2,8 @@ import QtQuick
 import HumbleCrown
 import HumbleCrown.Bridge
 
-// Everything inside the window: the background and the screen of the scene in play, drawn at
-// the design size and scaled to fit whatever the window is.
+// Everything inside the window: the background and the screen of the scene in play, laid out
+// at the design size or larger and scaled to fit whatever the window is.
 Rectangle {
     id: root
     color: Theme.woodDark
@@ -11,7 +11,8 @@ Rectangle {
     Item {
         id: stage
         objectName: "stage"
-        width: Theme.designWidth
+        // At least the design size; a longer or wider window gives the screens more room.
+        width: Math.max(Theme.designWidth, root.width / scale)
         height: Math.max(Theme.designHeight, root.height / scale)
         anchors.centerIn: parent
         scale: Math.min(root.width / Theme.designWidth, root.height / Theme.designHeight)

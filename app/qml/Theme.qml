@@ -26,8 +26,8 @@ QtObject {
     readonly property color success: "#9cc47a"
     readonly property color overlay: Qt.rgba(0.05, 0.03, 0.02, 0.72)
 
-    // Vollkorn for reading, EB Garamond for titles; both are bundled with the game.
-    readonly property string textFamily: "Vollkorn"
+    // Linux Libertine for reading, EB Garamond for titles; both are bundled with the game.
+    readonly property string textFamily: "Linux Libertine O"
     readonly property string displayFamily: "EB Garamond"
     readonly property int titleSize: 64
     readonly property int headingSize: 32

@@ -1,6 +1,8 @@
-// The bundled typefaces draw every letter of every interface language.
+// The bundled typefaces draw every letter of every interface language, and the generated
+// pictures and sounds are all in the resources.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
@@ -47,9 +49,9 @@ TEST(Fonts, EveryLanguageHasEveryGlyphInEveryBundledFace) {
             for (char32_t c : s.text.toUcs4()) {
                 if (c != U' ' && !raw.supportsCharacter(c)) missing += QString::fromUcs4(&c, 1);
             }
-            EXPECT_TRUE(missing.isEmpty()) << file.toStdString() << " lacks, for "
-                                           << s.language.toStdString() << ": "
-                                           << missing.toStdString();
+            EXPECT_TRUE(missing.isEmpty())
+                << file.toStdString() << " lacks, for " << s.language.toStdString() << ": "
+                << missing.toStdString();
         }
     }
     EXPECT_GE(faces, 2);
@@ -58,7 +60,8 @@ TEST(Fonts, EveryLanguageHasEveryGlyphInEveryBundledFace) {
 TEST(Fonts, SampleLinesRenderInTheGameFacesWithoutFallback) {
     ASSERT_TRUE(crown::load_fonts());
     const QStringList families = QFontDatabase::families();
-    for (const QString& family : {QStringLiteral("Vollkorn"), QStringLiteral("EB Garamond")}) {
+    for (const QString& family :
+         {QStringLiteral("Linux Libertine O"), QStringLiteral("EB Garamond")}) {
         ASSERT_TRUE(families.contains(family)) << family.toStdString();
         QFont font(family, 24);
         for (const Sample& s : samples()) {
@@ -85,6 +88,26 @@ TEST(Fonts, SampleLinesRenderInTheGameFacesWithoutFallback) {
             EXPECT_GT(ink, s.text.size() * 4) << s.language.toStdString() << " drew nothing";
         }
     }
+}
+
+TEST(Resources, PicturesSoundsAndCreditsAreBundled) {
+    const QStringList sounds = QDir(":/HumbleCrown/sounds").entryList();
+    for (const char* clip : {"click", "menu", "arrow", "win", "lose", "newday", "afterwork",
+                             "bow_loose", "bow_drawn", "hit_body", "hit_head", "music"}) {
+        EXPECT_TRUE(sounds.contains(QString(clip) + ".wav")) << clip;
+    }
+    const QStringList icons = QDir(":/HumbleCrown/icons").entryList();
+    EXPECT_GT(icons.size(), 200);
+    for (const char* sprite :
+         {"stat_health", "stat_glory", "stat_money", "menu_backdrop", "being_50", "goods_10",
+          "city_11", "tech_14", "animal_11", "bow_5"}) {
+        EXPECT_TRUE(icons.contains(QString(sprite) + ".svg")) << sprite;
+    }
+    QFile credits(":/HumbleCrown/CREDITS.txt");
+    ASSERT_TRUE(credits.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(credits.readAll());
+    EXPECT_TRUE(text.contains("CC BY 3.0"));
+    EXPECT_TRUE(text.contains("Open Font License"));
 }
 
 }  // namespace

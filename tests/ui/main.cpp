@@ -1,5 +1,6 @@
 // Screen tests: the real compiled screens against a Process on in-memory services.
 #include <QtQml/qqmlextensionplugin.h>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -8,18 +9,57 @@
 #include "GameApp.h"
 #include "bridge/GameBridge.h"
 #include "scenes/Process.h"
+#include "ui/UiModel.h"
 
 Q_IMPORT_QML_PLUGIN(HumbleCrownPlugin)
+
+// A scene with one node of every kind, for the control library's tests.
+static void build_gallery(crown::Scene& scene) {
+    using namespace crown::ui;
+    auto& ui = scene.ui();
+    ui.Add<Group>("gallery");
+    auto& log = ui.Add<Label>("gallery/log");
+    ui.Add<Label>("gallery/heading").SetText("Treasury of the realm");
+    ui.Add<Label>("gallery/body")
+        .SetText("Your coffers hold 1 500 coins. Días, Größe, Їжак, Việt.");
+    auto& ok = ui.Add<Button>("gallery/button");
+    ui.Add<Label>("gallery/button/text").SetText("Buy");
+    ok.AddListener([&log] { log.SetText("bought"); });
+    auto& off = ui.Add<Button>("gallery/disabled");
+    ui.Add<Label>("gallery/disabled/text").SetText("Sell");
+    off.SetInteractable(false);
+    off.AddListener([&log] { log.SetText("sold anyway"); });
+    auto& slider = ui.Add<Slider>("gallery/slider");
+    slider.SetValueWithoutNotify(0.7f);
+    slider.OnValueChanged(
+        [&log](float v) { log.SetText("volume " + std::to_string(v).substr(0, 4)); });
+    auto& drop = ui.Add<Dropdown>("gallery/dropdown");
+    drop.SetOptions({"English", "Українська", "Español", "Tiếng Việt"});
+    drop.OnValueChanged([&log](int v) { log.SetText("language " + std::to_string(v)); });
+    auto& input = ui.Add<InputField>("gallery/input");
+    input.character_limit = 12;
+    input.OnEndEdit([&log](const std::string& t) { log.SetText("name " + t); });
+    ui.Add<Image>("gallery/image").SetSprite("stat_health");
+    ui.Add<Group>("gallery/dialog").SetActive(false);
+    ui.Add<Label>("gallery/dialog/text").SetText("Sleep until tomorrow?");
+}
 
 class Setup : public QObject {
     Q_OBJECT
 public slots:
+    // Called once for every test file, each with an engine of its own; the game runs once.
     void qmlEngineAvailable(QQmlEngine* engine) {
-        process_ = std::make_unique<crown::Process>(crown::Services{});
-        process_->Start();
-        bridge_ = std::make_unique<crown::GameBridge>(*process_);
+        if (!process_) {
+            process_ = std::make_unique<crown::Process>(crown::Services{});
+            process_->scenes().Register("Gallery", build_gallery);
+            process_->Start();
+            bridge_ = std::make_unique<crown::GameBridge>(*process_);
+            bridge_->startFrames();
+        }
         crown::register_qml(*engine, *bridge_);
-        bridge_->startFrames();
+        // Where the tests leave pictures of the screens for a person to look at, if anywhere.
+        engine->rootContext()->setContextProperty("crownShotDir",
+                                                  qEnvironmentVariable("CROWN_SHOT_DIR"));
     }
     void cleanupTestCase() {
         bridge_.reset();

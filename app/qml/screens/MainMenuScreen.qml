@@ -9,8 +9,9 @@ NodePanel {
     Image {
         id: backdrop
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.08
-        width: parent.width * 0.95
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -parent.height * 0.1
+        width: Math.min(parent.width, parent.height * 0.6) * 0.95
         height: width
         source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
         sourceSize: Qt.size(width, height)
@@ -19,7 +20,8 @@ NodePanel {
 
     ColumnLayout {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.22
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -parent.height * 0.08
         width: parent.width - 2 * Theme.spacing * 3
         spacing: Theme.spacing
 

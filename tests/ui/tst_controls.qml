@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import QtTest
+import HumbleCrown
+import HumbleCrown.Bridge
+
+Item {
+    Window {
+        id: win
+        width: 540
+        height: 960
+        visible: true
+        color: Theme.wood
+
+        Loader {
+            id: gallery
+            anchors.fill: parent
+            active: false
+            sourceComponent: Item {
+                WoodBackground { anchors.fill: parent }
+                ColumnLayout {
+                    x: 30
+                    y: 30
+                    width: 480
+                    spacing: 14
+                    NodeLabel { nodeId: "gallery/heading"; textStyle: "heading" }
+                    NodeLabel { nodeId: "gallery/body"; Layout.fillWidth: true }
+                    RowLayout {
+                        spacing: 14
+                        NodeButton { objectName: "buy"; nodeId: "gallery/button"; iconSprite: "stat_money" }
+                        NodeButton { nodeId: "gallery/disabled" }
+                        NodeButton { nodeId: "gallery/button"; kind: "secondary"; objectName: "secondary" }
+                    }
+                    NodeSlider { objectName: "slider"; nodeId: "gallery/slider"; Layout.fillWidth: true }
+                    NodeDropdown { objectName: "dropdown"; nodeId: "gallery/dropdown"; Layout.fillWidth: true }
+                    NodeInput { objectName: "input"; nodeId: "gallery/input"; Layout.fillWidth: true
+                                placeholderText: "Your name" }
+                    NodeImage { nodeId: "gallery/image"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
+                    Panel {
+                        title: "Ledger"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 160
+                        NodeLabel { nodeId: "gallery/log"; objectName: "log" }
+                    }
+                }
+                NodeDialog {
+                    nodeId: "gallery/dialog"
+                    title: "Night falls"
+                    NodeLabel { nodeId: "gallery/dialog/text" }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "Controls"
+        when: windowShown
+
+        function find(item, name) {
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var f = find(item.children[i], name)
+                if (f)
+                    return f
+            }
+            return null
+        }
+
+        function initTestCase() {
+            Bridge.loadScene("Gallery")
+            tryCompare(Bridge, "sceneName", "Gallery", 5000)
+            gallery.active = true
+            win.requestActivate()
+            tryVerify(function() { return win.active })
+            waitForRendering(gallery.item)
+        }
+
+        function cleanupTestCase() {
+            gallery.active = false
+            Bridge.loadScene("Main Menu")
+            tryCompare(Bridge, "sceneName", "Main Menu", 5000)
+        }
+
+        function test_buttons_reach_their_nodes_and_disabled_ones_do_not() {
+            var log = find(gallery.item, "log")
+            mouseClick(find(gallery.item, "gallery/disabled"))
+            compare(log.text, "")
+            mouseClick(find(gallery.item, "buy"))
+            compare(log.text, "bought")
+        }
+
+        function test_slider_dropdown_and_input_report_to_their_nodes() {
+            var log = find(gallery.item, "log")
+            var slider = find(gallery.item, "slider")
+            compare(slider.value.toFixed(2), "0.70")
+            mouseClick(slider, slider.leftPadding + 1, slider.height / 2)
+            verify(log.text.indexOf("volume 0.0") === 0, log.text)
+
+            var drop = find(gallery.item, "dropdown")
+            compare(drop.count, 4)
+            mouseClick(drop)
+            tryVerify(function() { return drop.popup.opened })
+            waitForRendering(drop.popup.contentItem)
+            // The second option sits one row down in the list.
+            mouseClick(drop.popup.contentItem, 40, Theme.touchTarget * 1.5)
+            tryCompare(log, "text", "language 1")
+            compare(drop.currentText, "Українська")
+
+            tryVerify(function() { return !drop.popup.visible })
+            var input = find(gallery.item, "input")
+            mouseClick(input)
+            verify(input.activeFocus)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_D)
+            keyClick(Qt.Key_D)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            compare(log.text, "name edda")
+        }
+
+        function test_zz_picture_of_the_controls() {
+            // Kept for looking at the look: set CROWN_SHOT_DIR to get the picture.
+            var image = grabImage(win.contentItem)
+            verify(image.width === 540)
+            if (crownShotDir !== "")
+                image.save(crownShotDir + "/controls.png")
+        }
+    }
+}
