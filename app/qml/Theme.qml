@@ -24,6 +24,9 @@ QtObject {
     readonly property color danger: "#e07a5f"
     readonly property color dangerDark: "#7a2b1c"
     readonly property color success: "#9cc47a"
+    // Gains and losses written in ink on parchment (the day's chronicle).
+    readonly property color gainInk: "#2e5e1f"
+    readonly property color lossInk: "#8e2a17"
     readonly property color overlay: Qt.rgba(0.05, 0.03, 0.02, 0.72)
 
     // Linux Libertine for reading, EB Garamond for titles; both are bundled with the game.
@@ -56,6 +59,13 @@ QtObject {
         { name: "soft ink on parchment", fg: inkSoft, bg: parchment },
         { name: "ink on dark parchment", fg: ink, bg: parchmentDark },
         { name: "warning on wood", fg: danger, bg: wood },
-        { name: "good news on wood", fg: success, bg: wood }
+        { name: "good news on wood", fg: success, bg: wood },
+        { name: "good news on dark wood", fg: success, bg: woodDark },
+        { name: "warning on dark wood", fg: danger, bg: woodDark },
+        { name: "gain on parchment", fg: gainInk, bg: parchment },
+        { name: "loss on parchment", fg: lossInk, bg: parchment },
+        { name: "gain on dark parchment", fg: gainInk, bg: parchmentDark },
+        { name: "loss on dark parchment", fg: lossInk, bg: parchmentDark },
+        { name: "gold on dark leather", fg: gold, bg: leatherDark }
     ]
 }

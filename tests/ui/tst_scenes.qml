@@ -47,7 +47,7 @@ Item {
             tap("menu/start_button")
             tryCompare(Bridge, "sceneName", "Game", 5000)
             tryVerify(function() { return findByObjectName(root, "game/menu_button") !== null })
-            compare(findByObjectName(root, "game/title").text, "Kingsford")
+            verify(Bridge.hasNode("game/top_bar/money_text"))
 
             tap("game/menu_button")
             tryCompare(Bridge, "sceneName", "Main Menu", 5000)

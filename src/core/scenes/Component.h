@@ -7,7 +7,10 @@ namespace crown {
 class Component {
 public:
     virtual ~Component() = default;
-    // The start step, run once after every component of the scene exists and is wired.
+    // The creation step ("when the component is created"), run once after every component of
+    // the scene exists and is wired, before any start step.
+    virtual void Awake() {}
+    // The start step ("when it first becomes active"), run once after every creation step.
     virtual void Start() {}
 };
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "family/EventPanel.h"
+#include "hunt/Ohota_Panel.h"
 #include "platform/AdsSdk.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -12,7 +14,14 @@
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
 #include "platform/TextResources.h"
+#include "power/Power_Panel.h"
+#include "power/YDomaine_Panel.h"
 #include "scenes/SceneManager.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Data_Money.h"
+#include "stats/GameDayTime.h"
+#include "stats/Player_Panel.h"
+#include "trade/Business_Panel.h"
 
 namespace crown {
 
@@ -63,6 +72,17 @@ public:
     void Frame(double real_seconds);
     // Ends an input event outside a frame: its writes are committed.
     void AfterInput();
+
+    // The game's class-wide state, one struct per class; it survives scene loads.
+    Data_Money::Shared data_money;
+    GameDayTime::Shared game_day_time;
+    Player_Panel::Shared player_panel;
+    Buy_Panel::Shared buy_panel;
+    Business_Panel::Shared business_panel;
+    EventPanel::Shared event_panel;
+    Power_Panel::Shared power_panel;
+    YDomaine_Panel::Shared ydomaine_panel;
+    Ohota_Panel::Shared ohota_panel;
 
 private:
     // Declared first so the services outlive everything that uses them.

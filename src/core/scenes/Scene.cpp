@@ -16,7 +16,8 @@ Scene::~Scene() {
 void Scene::RunStart() {
     if (started_) return;
     started_ = true;
-    // Index loop: a start step may add components, which then start too.
+    // Index loops: a step may add components, which then take their steps too.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Awake();
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Start();
 }
 

@@ -60,7 +60,7 @@ public:
                                typeid(T).name());
     }
 
-    // Runs every component's start step once, in order.
+    // Runs every component's creation step, then every start step, once each, in order.
     void RunStart();
     // True once the start steps have run.
     bool started() const { return started_; }

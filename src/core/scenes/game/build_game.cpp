@@ -1,18 +1,146 @@
+#include <string>
+
+#include "family/EventPanel.h"
+#include "family/Family_Panel.h"
+#include "hunt/Ohota_Panel.h"
+#include "power/B_Tech_Panel.h"
+#include "power/Power_Panel.h"
+#include "power/YDomaine_Panel.h"
 #include "scenes/Process.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/GameNodes.h"
+#include "session/Reload_DATA.h"
+#include "shell/AudioManager.h"
+#include "shell/High_Panel_Opening.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Data_Money.h"
+#include "stats/End_Data.h"
+#include "stats/GameDayTime.h"
+#include "stats/Player_Panel.h"
+#include "trade/Business_Panel.h"
+#include "trade/Market_Trade.h"
+#include "war/Map_Panel.h"
 
 namespace crown {
 
-void build_game(Scene& scene) {
-    auto& ui = scene.ui();
-    ui.Add<ui::Group>("game");
-    ui.Add<ui::Label>("game/title").SetText("Kingsford");
-    ui.Add<ui::Label>("game/day_text").SetText("Day 1");
-    auto& back = ui.Add<ui::Button>("game/menu_button");
-    ui.Add<ui::Label>("game/menu_button/text").SetText("Main Menu");
+namespace {
 
+void build_nodes(ui::UiModel& ui) {
+    using namespace game_nodes;
+    ui.Add<ui::Group>(kRoot);
+    ui.Add<ui::Group>(kTopBar);
+    ui.Add<ui::Label>(kHealthText);
+    ui.Add<ui::Label>(kGloryText);
+    ui.Add<ui::Label>(kMoneyText);
+    ui.Add<ui::Image>(kImageTime).SetFill(0.0f);
+    ui.Add<ui::Button>(kNextDay);
+    for (int i = 0; i < High_Panel_Opening::kPanels; ++i) {
+        ui.Add<ui::Group>(kPanelIds[i]).SetActive(i == 0);
+    }
+    // Tomorrow's gains and costs on the home screen, with their help buttons.
+    ui.Add<ui::Group>(kBalance);
+    for (const char* id :
+         {kPlusHealth, kPlusGlory, kPlusMoney, kMinusHealth, kMinusGlory, kMinusMoney}) {
+        ui.Add<ui::Label>(id);
+    }
+    ui.Add<ui::Button>(kAskPlus);
+    ui.Add<ui::Button>(kAskMinus);
+    ui.Add<ui::Button>(kMenuButton);
+    ui.Add<ui::Label>(std::string(kMenuButton) + "/text").SetText("Main Menu");
+    // The day report.
+    for (const char* id : {kReportDay, kReportTitul, kReportHealth, kReportGlory, kReportMoney}) {
+        ui.Add<ui::Label>(id);
+    }
+    ui.Add<ui::Button>(kReportClose);
+    ui.Add<ui::Label>(std::string(kReportClose) + "/text").SetText("Continue");
+    // The ask dialog and the transition overlay start hidden.
+    ui.Add<ui::Group>(kAskPanel).SetActive(false);
+    ui.Add<ui::Label>(kAskText);
+    ui.Add<ui::Button>(kAskClose);
+    ui.Add<ui::Label>(std::string(kAskClose) + "/text").SetText("Close");
+    ui.Add<ui::Group>(kCutScene).SetActive(false);
+}
+
+}  // namespace
+
+void build_game(Scene& scene) {
+    using namespace game_nodes;
     Process& process = scene.process();
-    back.AddListener([&process] { process.scenes().LoadScene(kMainMenuScene); });
+    auto& ui = scene.ui();
+    build_nodes(ui);
+
+    // Components, in the order they start; End_Data comes last of all.
+    auto& high = scene.add<High_Panel_Opening>(process);
+    auto& shop = scene.add<Buy_Panel>(process);
+    auto& business = scene.add<Business_Panel>(process);
+    auto& family = scene.add<Family_Panel>(process);
+    auto& events = scene.add<EventPanel>(process);
+    scene.add<YDomaine_Panel>(process);
+    auto& power = scene.add<Power_Panel>(process);
+    auto& tech = scene.add<B_Tech_Panel>(process);
+    auto& hunt = scene.add<Ohota_Panel>(process);
+    auto& market = scene.add<Market_Trade>(process);
+    auto& map = scene.add<Map_Panel>(process);
+    auto& reload = scene.add<Reload_DATA>(process);
+    auto& audio = scene.add<AudioManager>(process);
+    auto& player = scene.add<Player_Panel>(process);
+    auto& data = scene.add<Data_Money>(process);
+    auto& clock = scene.add<GameDayTime>(process, scene);
+    scene.add<End_Data>(data);
+
+    // The panels and the shell.
+    for (int i = 0; i < High_Panel_Opening::kPanels; ++i) high.canvas[i] = &ui.group(kPanelIds[i]);
+    high.High_canvas = &ui.group(kTopBar);
+    high.CutScene_canvas = &ui.group(kCutScene);
+    high.DayTime_Script = &clock;
+    high.player_Script = &player;
+    high.power_panel_Script = &power;
+    high.Reload_Script = &reload;
+    high.Map_Script = &map;
+    high.Business_Script = &business;
+    high.Market_Script = &market;
+
+    // The statistics hub.
+    data.health_text = &ui.label(kHealthText);
+    data.glory_text = &ui.label(kGloryText);
+    data.money_text = &ui.label(kMoneyText);
+    data.Ask_Panel = &ui.group(kAskPanel);
+    data.ask_text = &ui.label(kAskText);
+    data.Day_newday = &ui.label(kReportDay);
+    data.Day_titul = &ui.label(kReportTitul);
+    data.Day_health = &ui.label(kReportHealth);
+    data.Day_glory = &ui.label(kReportGlory);
+    data.Day_money = &ui.label(kReportMoney);
+    data.CutScene_canvas = &ui.group(kCutScene);
+    data.propan_plus_health_text = &ui.label(kPlusHealth);
+    data.propan_plus_glory_text = &ui.label(kPlusGlory);
+    data.propan_plus_money_text = &ui.label(kPlusMoney);
+    data.propan_minus_health_text = &ui.label(kMinusHealth);
+    data.propan_minus_glory_text = &ui.label(kMinusGlory);
+    data.propan_minus_money_text = &ui.label(kMinusMoney);
+    data.Event_Script = &events;
+    data.Family_Script = &family;
+    data.BP_Script = &shop;
+    data.Power_Script = &power;
+    data.Tech_Script = &tech;
+    data.Ohota_Script = &hunt;
+    data.audioManager = &audio;
+    data.High_Script = &high;
+    data.Business_Script = &business;
+    data.DayTime_Script = &clock;
+    data.Map_Script = &map;
+
+    // The clock.
+    clock.image_time = &ui.image(kImageTime);
+    clock.Data_Script = &data;
+
+    // Buttons: the next day, the report's close, the ask dialog and its help buttons.
+    ui.button(kNextDay).AddListener([&clock] { clock.NextDay(); });
+    ui.button(kReportClose).AddListener([&high] { high.NewDay_Exit(); });
+    ui.button(kAskPlus).AddListener([&data] { data.Open_Ask(1); });
+    ui.button(kAskMinus).AddListener([&data] { data.Open_Ask(2); });
+    ui.button(kAskClose).AddListener([&data] { data.Close_Ask(); });
+    ui.button(kMenuButton).AddListener([&process] { process.scenes().LoadScene(kMainMenuScene); });
 }
 
 }  // namespace crown

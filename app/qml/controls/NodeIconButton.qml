@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import HumbleCrown
+import HumbleCrown.Bridge
+
+// A round button bound to a ui node that shows a picture or a single glyph and no caption:
+// a gold coin ("primary") or a leather stud ("secondary").
+Button {
+    id: root
+    required property string nodeId
+    // "primary" (gold) or "secondary" (leather with a gold rim).
+    property string kind: "primary"
+    // Sprite id of the picture, or "" to draw the glyph instead.
+    property string iconSprite: ""
+    // A sign such as "?" drawn in the display face when there is no picture.
+    property string glyph: ""
+    // How much of the button the picture takes.
+    property real iconScale: 0.6
+    readonly property var n: Bridge.node(nodeId)
+
+    objectName: nodeId
+    visible: n.active
+    enabled: n.interactable
+    implicitWidth: Theme.touchTarget
+    implicitHeight: Theme.touchTarget
+    padding: 0
+    onClicked: n.click()
+
+    contentItem: Item {
+        Image {
+            visible: root.iconSprite !== ""
+            anchors.centerIn: parent
+            width: Math.round(Math.min(root.width, root.height) * root.iconScale)
+            height: width
+            source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+            sourceSize: Qt.size(width, height)
+            opacity: root.enabled ? 1 : 0.5
+        }
+        Text {
+            visible: root.iconSprite === "" && root.glyph !== ""
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 1
+            text: root.glyph
+            font.family: Theme.displayFamily
+            font.pixelSize: Math.round(Math.min(root.width, root.height) * 0.62)
+            font.weight: Font.Bold
+            color: !root.enabled ? Theme.inactiveText
+                                 : root.kind === "primary" ? Theme.ink : Theme.gold
+        }
+    }
+    background: Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(root.width, root.height)
+        height: width
+        radius: width / 2
+        border.width: Theme.border
+        border.color: !root.enabled ? Theme.inactiveText
+                                    : root.kind === "primary" ? Theme.goldDark : Theme.gold
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: !root.enabled ? Theme.woodDark
+                                     : root.kind === "secondary" ? (root.down ? Theme.leather
+                                                                              : Theme.woodLight)
+                                     : root.down ? Theme.goldBright : Qt.lighter(Theme.gold, 1.15)
+            }
+            GradientStop {
+                position: 1
+                color: !root.enabled ? Theme.woodDark
+                                     : root.kind === "secondary" ? Theme.leatherDark
+                                     : root.down ? Theme.gold : Theme.goldDark
+            }
+        }
+        // The coin's inner rim.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 4
+            radius: width / 2
+            color: "transparent"
+            border.width: 1
+            border.color: root.kind === "primary" && root.enabled ? Qt.rgba(1, 1, 1, 0.3)
+                                                                  : Qt.rgba(0.83, 0.65, 0.27, 0.35)
+        }
+    }
+}

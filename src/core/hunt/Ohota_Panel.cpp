@@ -1,0 +1,13 @@
+#include "hunt/Ohota_Panel.h"
+
+#include "scenes/Process.h"
+
+namespace crown {
+
+Ohota_Panel::Ohota_Panel(Process& process) : process_(process), s_(process.ohota_panel) {}
+
+void Ohota_Panel::New_Day() {
+    s_.SecondsRemain = 60;
+}
+
+}  // namespace crown

@@ -1,0 +1,8 @@
+#include "power/B_Tech_Panel.h"
+
+namespace crown {
+
+// No research is under way yet.
+void B_Tech_Panel::EveryDay_Tech() {}
+
+}  // namespace crown

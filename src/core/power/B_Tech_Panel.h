@@ -1,0 +1,20 @@
+#pragma once
+
+#include "scenes/Component.h"
+
+namespace crown {
+
+class Process;
+
+// Technologies researched over days. Until research can begin, nothing is under way.
+class B_Tech_Panel : public Component {
+public:
+    explicit B_Tech_Panel(Process& process) : process_(process) {}
+    // The day step: a day of research passes.
+    void EveryDay_Tech();
+
+private:
+    Process& process_;
+};
+
+}  // namespace crown

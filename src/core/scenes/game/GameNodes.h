@@ -1,0 +1,45 @@
+#pragma once
+
+namespace crown::game_nodes {
+
+// Ids of the game screen's nodes, shared by the scene assembly, the screens and the tests.
+inline constexpr const char* kRoot = "game";
+inline constexpr const char* kTopBar = "game/top_bar";
+inline constexpr const char* kHealthText = "game/top_bar/health_text";
+inline constexpr const char* kGloryText = "game/top_bar/glory_text";
+inline constexpr const char* kMoneyText = "game/top_bar/money_text";
+inline constexpr const char* kImageTime = "game/top_bar/image_time";
+inline constexpr const char* kNextDay = "game/top_bar/next_day";
+inline constexpr const char* kCutScene = "game/cutscene";
+
+// The 22 panels, by their index.
+inline constexpr const char* kPanelIds[22] = {
+    "game/player", "game/being",  "game/belong",    "game/work",           "game/business",
+    "game/power",  "game/battle", "game/buy",       "game/day_report",     "game/settings",
+    "game/family", "game/map",    "game/developer", "game/business_build", "game/inventar",
+    "game/army",   "game/hunt",   "game/domains",   "game/people",         "game/vassals",
+    "game/tech",   "game/rebels"};
+
+inline constexpr const char* kBalance = "game/player/balance";
+inline constexpr const char* kPlusHealth = "game/player/balance/plus_health";
+inline constexpr const char* kPlusGlory = "game/player/balance/plus_glory";
+inline constexpr const char* kPlusMoney = "game/player/balance/plus_money";
+inline constexpr const char* kMinusHealth = "game/player/balance/minus_health";
+inline constexpr const char* kMinusGlory = "game/player/balance/minus_glory";
+inline constexpr const char* kMinusMoney = "game/player/balance/minus_money";
+inline constexpr const char* kAskPlus = "game/player/balance/ask_plus";
+inline constexpr const char* kAskMinus = "game/player/balance/ask_minus";
+inline constexpr const char* kMenuButton = "game/menu_button";
+
+inline constexpr const char* kReportDay = "game/day_report/day";
+inline constexpr const char* kReportTitul = "game/day_report/titul";
+inline constexpr const char* kReportHealth = "game/day_report/health";
+inline constexpr const char* kReportGlory = "game/day_report/glory";
+inline constexpr const char* kReportMoney = "game/day_report/money";
+inline constexpr const char* kReportClose = "game/day_report/close";
+
+inline constexpr const char* kAskPanel = "game/ask_panel";
+inline constexpr const char* kAskText = "game/ask_panel/text";
+inline constexpr const char* kAskClose = "game/ask_panel/close";
+
+}  // namespace crown::game_nodes

@@ -1,0 +1,350 @@
+#include "stats/Data_Money.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/Format.h"
+#include "common/Numeric.h"
+#include "family/EventPanel.h"
+#include "family/Family_Panel.h"
+#include "hunt/Ohota_Panel.h"
+#include "power/B_Tech_Panel.h"
+#include "power/Power_Panel.h"
+#include "scenes/Process.h"
+#include "shell/AudioManager.h"
+#include "shell/High_Panel_Opening.h"
+#include "shop/Buy_Panel.h"
+#include "stats/GameDayTime.h"
+#include "trade/Business_Panel.h"
+#include "ui/Node.h"
+#include "war/Map_Panel.h"
+
+namespace crown {
+
+Data_Money::Data_Money(Process& process) : process_(process), s_(process.data_money) {}
+
+void Data_Money::show(ui::Label* label, int value) {
+    if (label != nullptr) label->SetText(FormatNumberWithSpaces(value));
+}
+
+void Data_Money::Awake() {
+    PrefStore& prefs = process_.prefs();
+    // Straight from the store: the bounds apply from the next setter on.
+    s_.health = prefs.GetInt("amount_health");
+    s_.glory = prefs.GetInt("amount_glory");
+    s_.money = prefs.GetInt("amount_money");
+    SetZapasHealth(process_, prefs.GetInt("zapas_health"));
+    s_.day = prefs.GetInt("day_of_game");
+    show(health_text, s_.health);
+    show(glory_text, s_.glory);
+    show(money_text, s_.money);
+}
+
+void Data_Money::Start() {
+    s_.titul_event = 0;
+    if (process_.prefs().GetInt("instruction") == 1 && Instruction_object != nullptr) {
+        Instruction_object->SetActive(true);
+    }
+    UpdateLocaleData();
+    Ads_Calculation();
+}
+
+int Data_Money::Health() const {
+    return s_.health;
+}
+int Data_Money::Glory() const {
+    return s_.glory;
+}
+int Data_Money::Money() const {
+    return s_.money;
+}
+int Data_Money::ZapasHealth() const {
+    return s_.zapas_health;
+}
+
+void Data_Money::SetHealth(int v) {
+    s_.health = v;
+    if (v < 0) {
+        Health_Zero();
+        s_.health = 0;
+    }
+    if (s_.health > s_.zapas_health) s_.health = s_.zapas_health;
+    process_.prefs().SetInt("amount_health", s_.health);
+    show(health_text, s_.health);
+}
+
+void Data_Money::SetGlory(int v) {
+    s_.glory = v;
+    if (v < 0) {
+        Glory_Zero();
+        s_.glory = 0;
+    }
+    process_.prefs().SetInt("amount_glory", s_.glory);
+    show(glory_text, s_.glory);
+}
+
+void Data_Money::SetMoney(int v) {
+    s_.money = v;
+    if (v < 0) {
+        Money_Zero();
+        s_.money = 0;
+    }
+    process_.prefs().SetInt("amount_money", s_.money);
+    show(money_text, s_.money);
+}
+
+void Data_Money::SetZapasHealth(Process& process, int v) {
+    process.data_money.zapas_health = std::max(v, 100);
+    process.prefs().SetInt("zapas_health", process.data_money.zapas_health);
+}
+
+bool Data_Money::Money_Method(int price) {
+    if (s_.money < price) return false;
+    SetMoney(sat_sub(s_.money, price));
+    process_.prefs().SetInt("amount_money", s_.money);
+    show(money_text, s_.money);
+    return true;
+}
+
+bool Data_Money::Glory_Method(int price) {
+    if (s_.glory < price) return false;
+    SetGlory(sat_sub(s_.glory, price));
+    process_.prefs().SetInt("amount_glory", s_.glory);
+    show(glory_text, s_.glory);
+    return true;
+}
+
+bool Data_Money::Health_Method(int price) {
+    if (s_.health < price) return false;
+    SetHealth(std::min(sat_sub(s_.health, price), s_.zapas_health));
+    process_.prefs().SetInt("amount_health", s_.health);
+    show(health_text, s_.health);
+    return true;
+}
+
+// Event rows 4, 5 and 6 tell the player that health, glory or money ran out.
+void Data_Money::Health_Zero() {
+    if (Event_Script) Event_Script->Event_Only_Text_Promt(4);
+}
+
+void Data_Money::Glory_Zero() {
+    if (Event_Script) Event_Script->Event_Only_Text_Promt(5);
+}
+
+void Data_Money::Money_Zero() {
+    // Unpaid soldiers desert first: the heaviest of the army's losses.
+    if (Power_Script) Power_Script->Army_Lose(0, 0.0f);
+    if (Event_Script) Event_Script->Event_Only_Text_Promt(6);
+}
+
+int Data_Money::StrengPerson() const {
+    const Buy_Panel::Shared& shop = process_.buy_panel;
+    std::int64_t sum = 0;
+    for (int position = 4; position <= 6; ++position) {
+        const int level = shop.stuff_and_being[position];
+        if (level > 0 && level <= 5) sum += shop.streng_data[position][level - 1];
+    }
+    if (shop.book_and_picture[1]) sum += shop.streng_data[8][1];
+    return saturate(sum);
+}
+
+int Data_Money::Streng_ALL() {
+    Power_Panel::Shared& army = process_.power_panel;
+    const int f = Family_Script ? Family_Script->Streng_Family() : 0;
+    army.friend_army = f;
+    const int a = Power_Script ? Power_Script->Streng_Army() : 0;
+    const int p = StrengPerson();
+    army.your_army = sat_add(a, p);
+    return sat_sum({a, p, f, army.vassal_army});
+}
+
+void Data_Money::Open_Ask(int number_ask) {
+    if (Ask_Panel) Ask_Panel->SetActive(true);
+    // Help buttons pass their own number; anything outside the table shows an empty text.
+    const bool known = number_ask >= 0 && number_ask < static_cast<int>(s_.ask_messeges.size());
+    if (ask_text) ask_text->SetText(known ? s_.ask_messeges[number_ask] : std::string());
+}
+
+void Data_Money::Close_Ask() {
+    if (Ask_Panel) Ask_Panel->SetActive(false);
+}
+
+void Data_Money::Titul_Count(Process& process) {
+    Data_Money::Shared& s = process.data_money;
+    const int h = process.buy_panel.stuff_and_being[7];
+    const int b = sat_add(process.business_panel.selo_number, process.business_panel.town_number);
+    const int d = Power_Panel::Amount_Domains(process);
+    s.titul = 1;
+    if (h == 1) {
+        s.titul = 2;
+        return;
+    }
+    if (h < 1) return;
+    s.titul = 3;
+    if (b >= 1) s.titul = 4;
+    if (d < 1) return;
+    s.titul = 5;
+    if (d >= 5 && d <= 20) s.titul = 6;
+    if (d >= 21 && d <= 70) s.titul = 7;
+    if (d > 70) s.titul = 8;
+    if (d <= 70 && process.prefs().GetInt("king_win") >= 1) s.titul = 8;
+    if (process.prefs().GetInt("imperator_story") >= 1) s.titul = 9;
+}
+
+void Data_Money::Titul_Glory(Process& process) {
+    struct Row {
+        int glory, limit;
+    };
+    static constexpr Row kTable[] = {{0, 100},     {10, 300},    {50, 1000},
+                                     {100, 5000},  {200, 5000},  {500, 5000},
+                                     {1000, 5000}, {1500, 5000}, {3000, 5000}};
+    const int t = process.data_money.titul;
+    if (t < 1 || t > 9) {
+        process.data_money.titul_glory = 0;
+        return;
+    }
+    process.data_money.titul_glory = kTable[t - 1].glory;
+    process.business_panel.borrow_titul_limit = kTable[t - 1].limit;
+}
+
+void Data_Money::Titul_Event() {
+    if (s_.titul_event == 0) {
+        // The first new day after loading records the title without announcing it.
+        Plus_Glory_Recalculation();
+        s_.titul_event = s_.titul;
+        return;
+    }
+    if (s_.titul_event >= s_.titul) return;
+    s_.titul_event = s_.titul;
+    Plus_Glory_Recalculation();
+    // Titles 2 to 9 are announced by event rows 8 to 15.
+    if (Event_Script) Event_Script->Event_Only_Text_Promt(s_.titul + 6);
+    if (s_.titul >= 7) {
+        if (Map_Script) Map_Script->King_Lands(0);
+        if (Power_Script) Power_Script->Army_More_Buttons(s_.titul);
+    }
+}
+
+void Data_Money::Parametrs_Recalculation() {
+    Plus_Health_Recalculation();
+    Plus_Glory_Recalculation();
+    Plus_Money_Recalculation();
+    Minus_Health_Recalculation();
+    Minus_Glory_Recalculation();
+    Minus_Money_Recalculation();
+}
+
+void Data_Money::Plus_Health_Recalculation() {
+    const int shop = BP_Script ? BP_Script->ProPan_Plus_Health() : 0;
+    const int family = Family_Script ? Family_Script->ProPan_Health() : 0;
+    const int s = sat_add(shop, family);
+    const float factor = Family_Script ? Family_Script->Health_Modificator() : 0.0f;
+    s_.propan_plus_health = checked_trunc((1.0f + factor) * static_cast<float>(s));
+    show(propan_plus_health_text, s_.propan_plus_health);
+}
+
+void Data_Money::Plus_Glory_Recalculation() {
+    s_.caravan_server_work = process_.prefs().GetInt("caravan_server_work");
+    int g = BP_Script ? BP_Script->ProPan_Plus_Glory() : 0;
+    Titul_Glory(process_);
+    g = sat_add(g, s_.titul_glory);
+    if (s_.caravan_server_work == 1) g = sat_add(g, CARAVAN_SALARY_GLORY);
+    if (s_.caravan_server_work == 2) g = sat_add(g, SERVANT_SALARY_GLORY);
+    const float factor = Family_Script ? Family_Script->Glory_Modificator() : 1.0f;
+    s_.propan_plus_glory = checked_trunc(factor * static_cast<float>(g));
+    show(propan_plus_glory_text, s_.propan_plus_glory);
+}
+
+void Data_Money::Plus_Money_Recalculation() {
+    int m = 0;
+    if (s_.caravan_server_work == 1) m = CARAVAN_SALARY_MONEY;
+    if (s_.caravan_server_work == 2) m = sat_mul(2, StrengPerson());
+    if (Business_Script) m = sat_add(m, Business_Script->Business_Profit());
+    const int net = process_.power_panel.stat_netprofit;
+    if (net > 0) m = sat_add(m, net);
+    if (Family_Script) m = sat_add(m, Family_Script->Parents_Profit());
+    s_.propan_plus_money = m;
+    show(propan_plus_money_text, s_.propan_plus_money);
+}
+
+void Data_Money::Minus_Health_Recalculation() {
+    s_.propan_minus_health = s_.caravan_server_work == 1   ? CARAVAN_COST_HEALTH
+                             : s_.caravan_server_work == 2 ? SERVANT_COST_HEALTH
+                                                           : 0;
+    show(propan_minus_health_text, s_.propan_minus_health);
+}
+
+void Data_Money::Minus_Glory_Recalculation() {
+    s_.propan_minus_glory = Power_Script ? Power_Script->Domains_Glory_Cost() : 0;
+    show(propan_minus_glory_text, s_.propan_minus_glory);
+}
+
+void Data_Money::Minus_Money_Recalculation() {
+    const Buy_Panel::Shared& shop = process_.buy_panel;
+    std::int64_t e = 0;
+    for (int r = 1; r <= 8; ++r) {
+        const int c = shop.stuff_and_being[r - 1];
+        if (c > 0 && c <= 5) e += shop.moneylost_data[r - 1][c - 1];
+    }
+    for (int w = 1; w <= 2; ++w) {
+        const int c = shop.business_workshop[w - 1];
+        if (c > 0 && c <= 5) e += shop.moneylost_data[9 + w][c - 1];
+    }
+    if (Power_Script) e += Power_Script->Army_Cost();
+    const int net = process_.power_panel.stat_netprofit;
+    if (net < 0) e -= static_cast<std::int64_t>(net);
+    e += process_.business_panel.loan_persent;
+    s_.propan_minus_money = saturate(e);
+    show(propan_minus_money_text, s_.propan_minus_money);
+}
+
+void Data_Money::UpdateLocaleData() {
+    Titul_Count(process_);
+    // The texts themselves come from the current language, once languages are loaded.
+}
+
+void Data_Money::NewDay() {
+    if (High_Script) High_Script->NewDay_Open();
+    process_.game_day_time.time = 0.0f;
+    UpdateLocaleData();
+    if (Family_Script) Family_Script->Active_Checking();
+    if (Power_Script) Power_Script->Army_Produce();
+    if (Tech_Script) Tech_Script->EveryDay_Tech();
+    if (Power_Script) Power_Script->Power_EveryDay();
+    if (Ohota_Script) Ohota_Script->New_Day();
+    report();
+    s_.day = sat_add(s_.day, 1);
+    process_.prefs().SetInt("day_of_game", s_.day);
+    Ads_Reloud_10();
+    Ads_Calculation();
+    Ads_InterShow();
+    Titul_Event();
+    // Row 3 marks the hundredth day.
+    if (s_.day == 100 && Event_Script) Event_Script->Event_Only_Text_Promt(3);
+    if (Event_Script) Event_Script->Open_Event();
+    if (audioManager) audioManager->Asound_NewDay();
+    Parametrs_Recalculation();
+    if (CutScene_canvas) CutScene_canvas->SetActive(false);
+}
+
+void Data_Money::report() {
+    if (Day_newday) Day_newday->SetText(s_.day_locale + " " + std::to_string(s_.day));
+    if (Day_titul) Day_titul->SetText(process_.player_panel.titul_locale);
+    const int dh = sat_sub(s_.propan_plus_health, s_.propan_minus_health);
+    const int dg = sat_sub(s_.propan_plus_glory, s_.propan_minus_glory);
+    const int dm = sat_sub(s_.propan_plus_money, s_.propan_minus_money);
+    // Health shows plain digits, glory and money their groups of three; gains carry a "+".
+    if (Day_health) Day_health->SetText((dh >= 1 ? "+" : "") + std::to_string(dh));
+    if (Day_glory) Day_glory->SetText((dg >= 1 ? "+" : "") + FormatNumberWithSpaces(dg));
+    if (Day_money) Day_money->SetText((dm >= 1 ? "+" : "") + FormatNumberWithSpaces(dm));
+    SetHealth(sat_add(s_.health, dh));
+    SetGlory(sat_add(s_.glory, dg));
+    SetMoney(sat_add(s_.money, dm));
+}
+
+// The advertising counters come with the advertising; until then a new day leaves them alone.
+void Data_Money::Ads_Reloud_10() {}
+void Data_Money::Ads_Calculation() {}
+void Data_Money::Ads_InterShow() {}
+
+}  // namespace crown

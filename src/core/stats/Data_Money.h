@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "scenes/Component.h"
+
+namespace crown {
+
+class Process;
+class EventPanel;
+class Family_Panel;
+class Buy_Panel;
+class Power_Panel;
+class B_Tech_Panel;
+class Ohota_Panel;
+class AudioManager;
+class High_Panel_Opening;
+class Business_Panel;
+class GameDayTime;
+class Map_Panel;
+namespace ui {
+class Label;
+class Group;
+}  // namespace ui
+
+// The statistics hub: health, glory, money, the health reserve and the day; the daily balance;
+// the title; the new-day sequence.
+class Data_Money : public Component {
+public:
+    // Class-wide state: one per run of the program, owned by Process.
+    struct Shared {
+        int health = 0;        // stored under "amount_health"
+        int glory = 0;         // stored under "amount_glory"
+        int money = 0;         // stored under "amount_money"
+        int zapas_health = 0;  // stored under "zapas_health"
+        int day = 0;           // stored under "day_of_game"
+        // Texts of the ask dialog; entry i comes from the key "ask_" + i, entry 0 stays empty.
+        std::array<std::string, 30> ask_messeges{};  // not stored: from the language
+        int titul = 0;                               // not stored: recounted from possessions
+        int titul_glory = 0;                         // not stored: the title's daily glory
+        int titul_event = 0;  // not stored: highest title announced since the scene loaded
+        // Tomorrow's gains and costs; not stored: rebuilt at scene start and each new day.
+        int propan_plus_health = 0, propan_plus_glory = 0, propan_plus_money = 0;
+        int propan_minus_health = 0, propan_minus_glory = 0, propan_minus_money = 0;
+        int caravan_server_work = 0;     // not stored here: a copy of "caravan_server_work"
+        std::string day_locale = "Day";  // not stored: the word for "day" in the language
+    };
+
+    // Key of the localized day word.
+    static constexpr const char* day_locKey = "local_day";
+    // The standing work's daily numbers.
+    static constexpr int CARAVAN_SALARY_GLORY = 80;
+    static constexpr int CARAVAN_SALARY_MONEY = 80;
+    static constexpr int CARAVAN_COST_HEALTH = 80;
+    static constexpr int SERVANT_SALARY_GLORY = 10;
+    static constexpr int SERVANT_COST_HEALTH = 50;
+
+    explicit Data_Money(Process& process);
+
+    // Loads the statistics from the store and shows them.
+    void Awake() override;
+    // Resets the announced title, starts the tutorial if pending, loads the texts.
+    void Start() override;
+
+    // The statistics as they stand.
+    int Health() const;
+    int Glory() const;
+    int Money() const;
+    int ZapasHealth() const;
+    // Setters that keep the bounds, run the zero handlers, store and show the value.
+    void SetHealth(int v);
+    void SetGlory(int v);
+    void SetMoney(int v);
+    // Sets the health reserve, never below 100; callable without a scene.
+    static void SetZapasHealth(Process& process, int v);
+
+    // Spend (positive price) or earn (negative price); refused, changing nothing, when short.
+    bool Money_Method(int price);
+    bool Glory_Method(int price);
+    bool Health_Method(int price);
+
+    // What runs when a statistic would fall below zero.
+    void Health_Zero();
+    void Glory_Zero();
+    void Money_Zero();
+
+    // The player's own strength from weapons, armour, horse and the book of war.
+    int StrengPerson() const;
+    // The strength of everything the player commands.
+    int Streng_ALL();
+
+    // Opens the ask dialog with help text `number_ask`; closes it.
+    void Open_Ask(int number_ask);
+    void Close_Ask();
+
+    // Recounts the title from the house, buildings, domains and wars.
+    static void Titul_Count(Process& process);
+    // Sets the title's daily glory and the loan limit.
+    static void Titul_Glory(Process& process);
+    // Announces a rise in title.
+    void Titul_Event();
+
+    // The daily balance: all six in order, and each one alone.
+    void Parametrs_Recalculation();
+    void Plus_Health_Recalculation();
+    void Plus_Glory_Recalculation();
+    void Plus_Money_Recalculation();
+    void Minus_Health_Recalculation();
+    void Minus_Glory_Recalculation();
+    void Minus_Money_Recalculation();
+
+    // Re-applies the texts that come from the language, after recounting the title.
+    void UpdateLocaleData();
+    // The new-day sequence.
+    void NewDay();
+    // The advertising counters of a new day.
+    void Ads_Reloud_10();
+    void Ads_Calculation();
+    void Ads_InterShow();
+
+    // Per-scene references, set by the scene assembly.
+    ui::Label* health_text = nullptr;
+    ui::Label* glory_text = nullptr;
+    ui::Label* money_text = nullptr;
+    ui::Group* Ask_Panel = nullptr;
+    ui::Label* ask_text = nullptr;
+    ui::Label* Day_newday = nullptr;
+    ui::Label* Day_titul = nullptr;
+    ui::Label* Day_health = nullptr;
+    ui::Label* Day_glory = nullptr;
+    ui::Label* Day_money = nullptr;
+    ui::Group* CutScene_canvas = nullptr;
+    ui::Group* Instruction_object = nullptr;
+    ui::Label* propan_plus_health_text = nullptr;
+    ui::Label* propan_plus_glory_text = nullptr;
+    ui::Label* propan_plus_money_text = nullptr;
+    ui::Label* propan_minus_health_text = nullptr;
+    ui::Label* propan_minus_glory_text = nullptr;
+    ui::Label* propan_minus_money_text = nullptr;
+    EventPanel* Event_Script = nullptr;
+    Family_Panel* Family_Script = nullptr;
+    Buy_Panel* BP_Script = nullptr;
+    Power_Panel* Power_Script = nullptr;
+    B_Tech_Panel* Tech_Script = nullptr;
+    Ohota_Panel* Ohota_Script = nullptr;
+    AudioManager* audioManager = nullptr;
+    High_Panel_Opening* High_Script = nullptr;
+    Business_Panel* Business_Script = nullptr;
+    GameDayTime* DayTime_Script = nullptr;
+    Map_Panel* Map_Script = nullptr;
+
+private:
+    void show(ui::Label* label, int value);
+    void report();
+    Process& process_;
+    Shared& s_;
+};
+
+}  // namespace crown

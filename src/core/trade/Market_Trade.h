@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/Component.h"
+
+namespace crown {
+
+class Process;
+
+// The market of ten goods in the player's city.
+class Market_Trade : public Component {
+public:
+    explicit Market_Trade(Process& process) : process_(process) {}
+    // The day step: prices move.
+    void Trade_New_Day();
+    // Refreshes the market's screen.
+    void Trade_Open();
+
+private:
+    Process& process_;
+};
+
+}  // namespace crown

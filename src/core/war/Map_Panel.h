@@ -1,0 +1,22 @@
+#pragma once
+
+#include "scenes/Component.h"
+
+namespace crown {
+
+class Process;
+
+// The map of cities, roads and conquered lands.
+class Map_Panel : public Component {
+public:
+    explicit Map_Panel(Process& process) : process_(process) {}
+    // The day step of the traveller on the road.
+    void Misto_Way();
+    // Opens the king's lands on the map.
+    void King_Lands(int mode);
+
+private:
+    Process& process_;
+};
+
+}  // namespace crown

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "TestWorld.h"
+#include "family/EventPanel.h"
+#include "scenes/game/GameNodes.h"
+#include "session/Reload_DATA.h"
+#include "shell/High_Panel_Opening.h"
+#include "stats/Data_Money.h"
+#include "stats/GameDayTime.h"
+
+namespace crown {
+
+// A game scene loaded over a store prepared by the test.
+struct GameWorld : TestWorld {
+    explicit GameWorld(const std::function<void(PrefStore&)>& prepare = {}) {
+        if (prepare) prepare(*prefs);
+        process->scenes().LoadNow(kGameScene);
+    }
+    Data_Money& data() const { return scene().get<Data_Money>(); }
+    GameDayTime& clock() const { return scene().get<GameDayTime>(); }
+    High_Panel_Opening& high() const { return scene().get<High_Panel_Opening>(); }
+    Data_Money::Shared& stats() const { return process->data_money; }
+    const std::vector<int>& events() const { return process->event_panel.text_only_events; }
+    std::string text(const char* id) const { return scene().label(id).text(); }
+    bool shown(const char* id) const { return scene().ui().node(id).active_in_hierarchy(); }
+    void click(const char* id) const {
+        scene().button(id).Click();
+        process->AfterInput();
+    }
+};
+
+}  // namespace crown
