@@ -19,11 +19,14 @@ NodeProxy::~NodeProxy() {
 }
 
 void NodeProxy::attach(ui::Node* node) {
-    if (node_ != nullptr && observer_ != 0) node_->Unobserve(observer_);
+    for (auto& [n, handle] : observers_) n->Unobserve(handle);
+    observers_.clear();
     node_ = node;
-    observer_ = 0;
-    if (node_ != nullptr) {
-        observer_ = node_->Observe([this](ui::Node&, ui::Change) { emit changed(); });
+    for (ui::Node* n = node_; n != nullptr; n = n->parent()) {
+        const bool own = n == node_;
+        observers_.emplace_back(n, n->Observe([this, own](ui::Node&, ui::Change c) {
+            if (own || c == ui::Change::Active) emit changed();
+        }));
     }
     emit changed();
 }
@@ -33,6 +36,10 @@ QString NodeProxy::kind() const {
 }
 bool NodeProxy::active() const {
     return node_ && node_->active();
+}
+
+bool NodeProxy::shown() const {
+    return node_ && node_->active_in_hierarchy();
 }
 
 QString NodeProxy::text() const {

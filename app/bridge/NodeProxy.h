@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace crown {
 class Process;
 namespace ui {
@@ -19,6 +22,7 @@ class NodeProxy : public QObject {
     Q_PROPERTY(bool exists READ exists NOTIFY changed)
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(bool active READ active NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
     Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
@@ -49,6 +53,8 @@ public:
     bool exists() const { return node_ != nullptr; }
     QString kind() const;
     bool active() const;
+    // Active itself and under active ancestors.
+    bool shown() const;
     QString text() const;
     QColor color() const;
     QString sprite() const;
@@ -88,7 +94,8 @@ private:
     Process& process_;
     QString id_;
     ui::Node* node_ = nullptr;
-    int observer_ = 0;
+    // Observer handles on the node and on each of its ancestors, whose visibility it shares.
+    std::vector<std::pair<ui::Node*, int>> observers_;
 };
 
 }  // namespace crown

@@ -66,6 +66,7 @@ QtObject {
         { name: "loss on parchment", fg: lossInk, bg: parchment },
         { name: "gain on dark parchment", fg: gainInk, bg: parchmentDark },
         { name: "loss on dark parchment", fg: lossInk, bg: parchmentDark },
-        { name: "gold on dark leather", fg: gold, bg: leatherDark }
+        { name: "gold on dark leather", fg: gold, bg: leatherDark },
+        { name: "gold on light wood", fg: gold, bg: woodLight }
     ]
 }

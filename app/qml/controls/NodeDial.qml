@@ -13,6 +13,8 @@ Item {
     // How many marks stand around the ring.
     property int ticks: 24
     readonly property var n: Bridge.node(nodeId)
+    // The part of the ring drawn, 0..1: the node's fill.
+    property real fill: n.fill
     readonly property real ringWidth: Math.max(4, width * 0.085)
     readonly property real ringRadius: width / 2 - ringWidth / 2 - 5
 
@@ -50,14 +52,14 @@ Item {
             strokeColor: Theme.gold
             strokeWidth: root.ringWidth
             fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
+            capStyle: ShapePath.FlatCap
             PathAngleArc {
                 centerX: root.width / 2
                 centerY: root.height / 2
                 radiusX: root.ringRadius
                 radiusY: root.ringRadius
                 startAngle: -90
-                sweepAngle: 360 * Math.max(0, Math.min(1, root.n.fill))
+                sweepAngle: 360 * Math.max(0, Math.min(1, root.fill))
             }
         }
     }

@@ -68,7 +68,7 @@ Button {
                 position: 1
                 color: !root.enabled ? Theme.woodDark
                                      : root.kind === "secondary" ? Theme.leatherDark
-                                     : root.down ? Theme.gold : Theme.goldDark
+                                     : Theme.gold
             }
         }
         // The coin's inner rim.

@@ -16,6 +16,8 @@ public:
     explicit Ohota_Panel(Process& process);
     // The day step: a fresh minute of hunting.
     void New_Day();
+    // Prepares the hunt's entry screen.
+    void OpenOhotaPanel();
 
 private:
     Process& process_;

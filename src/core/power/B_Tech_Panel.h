@@ -12,6 +12,8 @@ public:
     explicit B_Tech_Panel(Process& process) : process_(process) {}
     // The day step: a day of research passes.
     void EveryDay_Tech();
+    // Refreshes the technology screen.
+    void Open_Tech_Panel();
 
 private:
     Process& process_;

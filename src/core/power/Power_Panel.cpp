@@ -27,6 +27,7 @@ int Power_Panel::Amount_Domains(const Process& process) {
     return YDomaine_Panel::Amount_Domains(process);
 }
 void Power_Panel::Army_More_Buttons(int) {}
+void Power_Panel::Streng_Whole_TMP() {}
 void Power_Panel::Open_Update() {}
 void Power_Panel::Open_Army_Panel() {}
 void Power_Panel::Open_YDomaine_Panel() {}

@@ -36,6 +36,8 @@ public:
     static int Amount_Domains(const Process& process);
     // Opens the larger army purchases for a title.
     void Army_More_Buttons(int titul);
+    // Refreshes the strength lines of the overview.
+    void Streng_Whole_TMP();
     // Refreshes of the overview and its sub-panels.
     void Open_Update();
     void Open_Army_Panel();

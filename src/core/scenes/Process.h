@@ -5,6 +5,9 @@
 
 #include "family/EventPanel.h"
 #include "hunt/Ohota_Panel.h"
+#include "localization/Locale.h"
+#include "localization/Localization_Battle.h"
+#include "localization/Localization_Event.h"
 #include "platform/AdsSdk.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -83,6 +86,9 @@ public:
     Power_Panel::Shared power_panel;
     YDomaine_Panel::Shared ydomaine_panel;
     Ohota_Panel::Shared ohota_panel;
+    Resours::Localization::Locale::Shared locale;
+    Resours::Localization::Localization_Battle::Shared localization_battle;
+    Resours::Localization::Localization_Event::Shared localization_event;
 
 private:
     // Declared first so the services outlive everything that uses them.

@@ -52,6 +52,15 @@ public:
         }
         return nullptr;
     }
+    // Every component of type T, in the order they were added.
+    template <typename T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        }
+        return found;
+    }
     // The first component of type T; a missing one is a fault of the scene assembly.
     template <typename T>
     T& get() const {

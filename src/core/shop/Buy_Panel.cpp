@@ -55,4 +55,7 @@ int Buy_Panel::ProPan_Plus_Glory() const {
     return saturate(sum);
 }
 
+// The names and descriptions are read with the rest of the catalogue.
+void Buy_Panel::BP_Localize() {}
+
 }  // namespace crown

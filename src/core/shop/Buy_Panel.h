@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "scenes/Component.h"
 
@@ -23,8 +24,14 @@ public:
         std::array<bool, 10> book_and_picture{};
         // Workshops of rows 11 and 12: 0 or the owned item index + 1.
         std::array<int, 2> business_workshop{};
+        int BP_row = 0;  // not stored: the row shown in the item view
         // The catalogue's numbers, read from the shop's table.
         Grid health_data{}, glory_data{}, streng_data{}, moneylost_data{}, cost_data{};
+        // Item names and descriptions in the current language.
+        std::array<std::array<std::string, 5>, 14> names_data{}, descript_data{};
+        // The shop's two tables as text: entry 0 the numbers, entry 1 the names and
+        // descriptions in the current language; not stored: loaded from the resources.
+        std::array<std::string, 2> parametrs{};
     };
 
     explicit Buy_Panel(Process& process);
@@ -36,6 +43,8 @@ public:
     int ProPan_Plus_Health() const;
     // Daily glory of the owned goods, books and pictures.
     int ProPan_Plus_Glory() const;
+    // Re-reads the item names and descriptions from the names table.
+    void BP_Localize();
 
 private:
     Process& process_;

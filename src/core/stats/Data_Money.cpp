@@ -8,6 +8,7 @@
 #include "family/EventPanel.h"
 #include "family/Family_Panel.h"
 #include "hunt/Ohota_Panel.h"
+#include "localization/Locale.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "scenes/Process.h"
@@ -15,6 +16,7 @@
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
 #include "stats/GameDayTime.h"
+#include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
 #include "ui/Node.h"
 #include "war/Map_Panel.h"
@@ -300,7 +302,11 @@ void Data_Money::Minus_Money_Recalculation() {
 
 void Data_Money::UpdateLocaleData() {
     Titul_Count(process_);
-    // The texts themselves come from the current language, once languages are loaded.
+    Resours::Localization::lookup(process_, day_locKey, s_.day_locale);
+    for (int n = 1; n <= 29; ++n) {
+        Resours::Localization::lookup(process_, "ask_" + std::to_string(n), s_.ask_messeges[n]);
+    }
+    Player_Panel::UpdateLocale(process_);
 }
 
 void Data_Money::NewDay() {

@@ -1,12 +1,73 @@
 #include "stats/Player_Panel.h"
 
+#include <string>
+
+#include "localization/Locale.h"
+#include "power/Power_Panel.h"
 #include "scenes/Process.h"
+#include "stats/Data_Money.h"
+#include "trade/Business_Panel.h"
+#include "ui/Node.h"
 
 namespace crown {
 
 Player_Panel::Player_Panel(Process& process) : process_(process), s_(process.player_panel) {}
 
-// The home screen's own labels come with the player panel's screen.
-void Player_Panel::Open_Player_Panel() {}
+void Player_Panel::Start() {
+    name_player = process_.prefs().GetString("name");
+    if (name_text) name_text->SetText(name_player);
+    // The title's glory is otherwise first set by the balance at the very end of the start.
+    Data_Money::Titul_Glory(process_);
+    Open_Player_Panel();
+}
+
+void Player_Panel::UpdateLocale(Process& process) {
+    Shared& s = process.player_panel;
+    s.day_locale = process.data_money.day_locale;
+    Resours::Localization::lookup(process, "no_locale", s.no_locale);
+    if (Resours::Localization::lookup(process, "titul_" + std::to_string(process.data_money.titul),
+                                      s.titul_locale)) {
+        process.prefs().SetString("titul_text", s.titul_locale);
+    }
+}
+
+namespace {
+void set(ui::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+}  // namespace
+
+void Player_Panel::Open_Player_Panel() {
+    const Data_Money::Shared& hub = process_.data_money;
+    PrefStore& prefs = process_.prefs();
+
+    UpdateLocale(process_);
+    set(day_text, s_.day_locale + " " + std::to_string(hub.day));
+    set(titul_text, s_.titul_locale);
+    set(titul_glory_text, "+" + std::to_string(hub.titul_glory));
+    // The portrait follows the clothes: no clothes and the first rags look the same.
+    const int clothes = prefs.GetInt("stuff_and_being2");
+    const int portrait = clothes >= 1 && clothes <= 5 ? clothes + 4 : 5;
+    if (main_image) main_image->SetSprite("being_" + std::to_string(portrait + 1));
+
+    const struct {
+        const char* key;
+        int row;
+        ui::Label* label;
+    } goods[] = {{"stuff_and_being1", 0, food_text},
+                 {"stuff_and_being2", 1, clothes_text},
+                 {"stuff_and_being7", 6, horse_text},
+                 {"stuff_and_being8", 7, house_text}};
+    for (const auto& g : goods) {
+        const int c = prefs.GetInt(g.key);
+        set(g.label, c >= 1 && c <= 5 ? process_.buy_panel.names_data[g.row][c - 1] : s_.no_locale);
+    }
+
+    set(health_text, std::to_string(hub.zapas_health));
+    set(streng_text, std::to_string(Data ? Data->StrengPerson() : 0));
+    set(army_text, std::to_string(Power_Script ? Power_Script->Streng_Army() : 0));
+    set(buildings_text, std::to_string(Business_Script ? Business_Script->Amount_Buildings() : 0));
+    set(domains_text, std::to_string(crown::Power_Panel::Amount_Domains(process_)));
+}
 
 }  // namespace crown

@@ -21,5 +21,8 @@ int Business_Panel::Business_Profit() const {
     return 0;
 }
 void Business_Panel::Produce_InDay() {}
+void Business_Panel::Profit_TMP_Update() {}
+void Business_Panel::Borrow_Limit() {}
+void Business_Panel::Borrow_Update() {}
 
 }  // namespace crown

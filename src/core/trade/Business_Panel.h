@@ -27,6 +27,11 @@ public:
     int Business_Profit() const;
     // The day step: villages and towns produce.
     void Produce_InDay();
+    // Refreshes the profit lines of the villages and towns.
+    void Profit_TMP_Update();
+    // Recomputes the loan limit; refreshes the loan lines.
+    void Borrow_Limit();
+    void Borrow_Update();
 
 private:
     Process& process_;

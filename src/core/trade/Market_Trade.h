@@ -14,6 +14,11 @@ public:
     void Trade_New_Day();
     // Refreshes the market's screen.
     void Trade_Open();
+    // Shows the current city on the business menu.
+    void Business_Menu_Open();
+    // Refreshes the goods rows and the storehouse.
+    void Goods_TMP_Update();
+    void Inventory_Update();
 
 private:
     Process& process_;

@@ -14,6 +14,10 @@ public:
     void Misto_Way();
     // Opens the king's lands on the map.
     void King_Lands(int mode);
+    // Prepares the map; `war` tells whether it was opened for a campaign.
+    void Map_Panel_Open(int war);
+    // Set while the map was opened from the battles: leaving it goes back there.
+    bool war_notrade = false;
 
 private:
     Process& process_;

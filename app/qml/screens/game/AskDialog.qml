@@ -11,12 +11,27 @@ NodeDialog {
         width: parent.width
         spacing: Theme.spacing
 
-        Image {
+        // A gold "?" on a leather stud, as on the buttons that open the dialog.
+        Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 56
-            Layout.preferredHeight: 56
-            source: "qrc:/HumbleCrown/icons/ui_tutorial.svg"
-            sourceSize: Qt.size(56, 56)
+            Layout.preferredWidth: 60
+            Layout.preferredHeight: 60
+            radius: 30
+            border.width: Theme.border
+            border.color: Theme.gold
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.woodLight }
+                GradientStop { position: 1; color: Theme.leatherDark }
+            }
+            Text {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 1
+                text: "?"
+                color: Theme.gold
+                font.family: Theme.displayFamily
+                font.pixelSize: 38
+                font.weight: Font.Bold
+            }
         }
         NodeLabel {
             nodeId: "game/ask_panel/text"

@@ -152,7 +152,6 @@ NodePanel {
                 }
                 NodeButton {
                     nodeId: "game/day_report/close"
-                    iconSprite: "ui_next_day"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: Math.max(implicitWidth, 240)
                 }

@@ -63,5 +63,7 @@ NodePanel {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.spacing * 1.5
+        // A way out for now, kept modest: the smallest a finger still hits well.
+        height: 48
     }
 }

@@ -9,7 +9,7 @@ Item {
     property string sprite: ""
 
     // Room for the number at full size; the top strip shares out what it has by this.
-    implicitWidth: icon.width + 4 + value.implicitWidth + 12
+    implicitWidth: icon.width + 4 + number.implicitWidth + 12
     implicitHeight: 48
 
     Rectangle {
@@ -24,7 +24,7 @@ Item {
         border.color: Theme.goldDark
 
         NodeLabel {
-            id: value
+            id: number
             nodeId: root.nodeId
             anchors.fill: parent
             anchors.leftMargin: icon.width / 2 + 4

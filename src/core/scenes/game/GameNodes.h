@@ -10,6 +10,7 @@ inline constexpr const char* kGloryText = "game/top_bar/glory_text";
 inline constexpr const char* kMoneyText = "game/top_bar/money_text";
 inline constexpr const char* kImageTime = "game/top_bar/image_time";
 inline constexpr const char* kNextDay = "game/top_bar/next_day";
+inline constexpr const char* kAskTime = "game/top_bar/ask_time";
 inline constexpr const char* kCutScene = "game/cutscene";
 
 // The 22 panels, by their index.
@@ -41,5 +42,32 @@ inline constexpr const char* kReportClose = "game/day_report/close";
 inline constexpr const char* kAskPanel = "game/ask_panel";
 inline constexpr const char* kAskText = "game/ask_panel/text";
 inline constexpr const char* kAskClose = "game/ask_panel/close";
+
+// The tab bar of the main screens.
+inline constexpr const char* kTabs = "game/tabs";
+
+// The settings overlay.
+inline constexpr const char* kLanguage = "game/settings/language";
+inline constexpr const char* kMusicSlider = "game/settings/music";
+inline constexpr const char* kSoundSlider = "game/settings/sound";
+inline constexpr const char* kExitButton = "game/settings/exit";
+inline constexpr const char* kSaveExit = "game/settings/save_exit";
+inline constexpr const char* kCredits = "game/settings/credits";
+
+// The home screen's own labels.
+inline constexpr const char* kPortrait = "game/player/portrait";
+inline constexpr const char* kPlayerName = "game/player/name";
+inline constexpr const char* kPlayerDay = "game/player/day";
+inline constexpr const char* kPlayerTitul = "game/player/titul";
+inline constexpr const char* kPlayerTitulGlory = "game/player/titul_glory";
+inline constexpr const char* kPlayerFood = "game/player/food";
+inline constexpr const char* kPlayerClothes = "game/player/clothes";
+inline constexpr const char* kPlayerHorse = "game/player/horse";
+inline constexpr const char* kPlayerHouse = "game/player/house";
+inline constexpr const char* kPlayerReserve = "game/player/reserve";
+inline constexpr const char* kPlayerStreng = "game/player/streng";
+inline constexpr const char* kPlayerArmy = "game/player/army";
+inline constexpr const char* kPlayerBuildings = "game/player/buildings";
+inline constexpr const char* kPlayerDomains = "game/player/domains";
 
 }  // namespace crown::game_nodes

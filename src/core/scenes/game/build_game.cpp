@@ -9,8 +9,11 @@
 #include "scenes/Process.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameNodes.h"
+#include "scenes/game/GameParts.h"
 #include "session/Reload_DATA.h"
 #include "shell/AudioManager.h"
+#include "shell/ExitButton.h"
+#include "shell/SocNetwork.h"
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
@@ -47,6 +50,7 @@ void build_nodes(ui::UiModel& ui) {
     ui.Add<ui::Button>(kAskMinus);
     ui.Add<ui::Button>(kMenuButton);
     ui.Add<ui::Label>(std::string(kMenuButton) + "/text").SetText("Main Menu");
+    ui.Add<ui::Button>(kAskTime);
     // The day report.
     for (const char* id : {kReportDay, kReportTitul, kReportHealth, kReportGlory, kReportMoney}) {
         ui.Add<ui::Label>(id);
@@ -67,26 +71,29 @@ void build_game(Scene& scene) {
     using namespace game_nodes;
     Process& process = scene.process();
     auto& ui = scene.ui();
+    GameParts parts;
     build_nodes(ui);
+    build_shell_nodes(scene, parts);
 
     // Components, in the order they start; End_Data comes last of all.
-    auto& high = scene.add<High_Panel_Opening>(process);
-    auto& shop = scene.add<Buy_Panel>(process);
-    auto& business = scene.add<Business_Panel>(process);
-    auto& family = scene.add<Family_Panel>(process);
-    auto& events = scene.add<EventPanel>(process);
+    auto& high = *(parts.high = &scene.add<High_Panel_Opening>(process));
+    auto& shop = *(parts.shop = &scene.add<Buy_Panel>(process));
+    auto& business = *(parts.business = &scene.add<Business_Panel>(process));
+    auto& family = *(parts.family = &scene.add<Family_Panel>(process));
+    auto& events = *(parts.events = &scene.add<EventPanel>(process));
     scene.add<YDomaine_Panel>(process);
-    auto& power = scene.add<Power_Panel>(process);
-    auto& tech = scene.add<B_Tech_Panel>(process);
-    auto& hunt = scene.add<Ohota_Panel>(process);
-    auto& market = scene.add<Market_Trade>(process);
-    auto& map = scene.add<Map_Panel>(process);
-    auto& reload = scene.add<Reload_DATA>(process);
-    auto& audio = scene.add<AudioManager>(process);
-    auto& player = scene.add<Player_Panel>(process);
-    auto& data = scene.add<Data_Money>(process);
-    auto& clock = scene.add<GameDayTime>(process, scene);
-    scene.add<End_Data>(data);
+    auto& power = *(parts.power = &scene.add<Power_Panel>(process));
+    auto& tech = *(parts.tech = &scene.add<B_Tech_Panel>(process));
+    auto& hunt = *(parts.hunt = &scene.add<Ohota_Panel>(process));
+    auto& market = *(parts.market = &scene.add<Market_Trade>(process));
+    auto& map = *(parts.map = &scene.add<Map_Panel>(process));
+    auto& reload = *(parts.reload = &scene.add<Reload_DATA>(process));
+    auto& audio = *(parts.audio = &scene.add<AudioManager>(process));
+    parts.exit = &scene.add<ExitButton>(process);
+    parts.links = &scene.add<SocNetwork>(process);
+    auto& data = *(parts.data = &scene.add<Data_Money>(process));
+    auto& player = *(parts.player = &scene.add<Player_Panel>(process));
+    auto& clock = *(parts.clock = &scene.add<GameDayTime>(process, scene));
 
     // The panels and the shell.
     for (int i = 0; i < High_Panel_Opening::kPanels; ++i) high.canvas[i] = &ui.group(kPanelIds[i]);
@@ -99,6 +106,9 @@ void build_game(Scene& scene) {
     high.Map_Script = &map;
     high.Business_Script = &business;
     high.Market_Script = &market;
+    high.Ohota_Script = &hunt;
+    high.B_Tech_Script = &tech;
+    wire_shell(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);
@@ -139,8 +149,12 @@ void build_game(Scene& scene) {
     ui.button(kReportClose).AddListener([&high] { high.NewDay_Exit(); });
     ui.button(kAskPlus).AddListener([&data] { data.Open_Ask(1); });
     ui.button(kAskMinus).AddListener([&data] { data.Open_Ask(2); });
+    ui.button(kAskTime).AddListener([&data] { data.Open_Ask(3); });
     ui.button(kAskClose).AddListener([&data] { data.Close_Ask(); });
-    ui.button(kMenuButton).AddListener([&process] { process.scenes().LoadScene(kMainMenuScene); });
+    ui.button(kMenuButton).AddListener([&high] { high.Save_and_Exit(); });
+
+    add_localizers(scene, parts);
+    scene.add<End_Data>(data);
 }
 
 }  // namespace crown

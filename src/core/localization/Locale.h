@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crown {
+class Process;
+namespace ui {
+class Label;
+}
+}  // namespace crown
+
+namespace crown::Resours::Localization {
+
+// A language's key file as read: key to text, keys compared byte by byte (case matters).
+using Strings = std::map<std::string, std::string, std::less<>>;
+
+// How many language numbers the device can report (0 Afrikaans ... 43 Unknown).
+inline constexpr int kLanguageCount = 44;
+
+// The English name of a device language number, which is also its folder name; a number outside
+// the table names itself in digits (so it has no folder and ends up in English).
+std::string language_name(int number);
+
+// Something wrong in a key file, by its line (1 for the first).
+struct KeyFileProblem {
+    int line = 0;
+    std::string what;
+};
+
+// Reads a key file: lines end at "\r\n", "\n\r" or "\n" (a lone "\r" does not end a line), the
+// first tab or "=" splits key from text, both trimmed; lines without either are skipped. A key
+// met again keeps its first text and, when `problems` is given, is reported there.
+Strings parse_key_file(std::string_view text, std::vector<KeyFileProblem>* problems = nullptr);
+
+// The current language and its texts, for the whole run of the program.
+class Locale {
+public:
+    // Class-wide state, owned by Process; nothing here is stored.
+    struct Shared {
+        // The current language's name; none until a language is set.
+        std::optional<std::string> currentLanguage;
+        // Set once by the first text label to start; the panels' tables wait for it.
+        bool currentLanguageHasBeenSet = false;
+        // The current language's key file.
+        Strings CurrentLanguageStrings;
+        // The key file last loaded, as text.
+        std::optional<std::string> currentLocalizationText;
+    };
+
+    // Preference key of the stored language number.
+    static constexpr const char* STR_LOCALIZATION_KEY = "locale";
+    // First part of every language resource path.
+    static constexpr const char* STR_LOCALIZATION_PREFIX = "localization/";
+
+    // The current language's name, or none before the first one is set.
+    static const std::optional<std::string>& CurrentLanguage(const Process& process);
+    // Loads a language's key file by name, falling back to English; a blank name is ignored.
+    static void SetCurrentLanguage(Process& process, std::optional<std::string_view> name);
+    // True once the first text label has loaded the language.
+    static bool CurrentLanguageHasBeenSet(const Process& process);
+    // The stored language number, or the device's own when none is stored.
+    static int PlayerLanguage(const Process& process);
+    // Stores the language number and flushes the store at once.
+    static void SetPlayerLanguage(Process& process, int language);
+};
+
+// Path of one of the current language's resources: "localization/<language>" + `resource`
+// (`resource` starts with "/").
+std::string language_resource_path(const Process& process, std::string_view resource);
+
+// Copies the text of `key` into `target`, every backslash-n made a line break; an empty or
+// missing key leaves `target` as it was. True when it copied.
+bool lookup(const Process& process, std::string_view key, std::string& target);
+// The same for a label's text.
+bool lookup(const Process& process, std::string_view key, ui::Label& target);
+
+}  // namespace crown::Resours::Localization

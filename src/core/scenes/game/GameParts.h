@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace crown {
+
+class Scene;
+class High_Panel_Opening;
+class Buy_Panel;
+class Business_Panel;
+class Family_Panel;
+class EventPanel;
+class Power_Panel;
+class B_Tech_Panel;
+class Ohota_Panel;
+class Market_Trade;
+class Map_Panel;
+class Reload_DATA;
+class AudioManager;
+class ExitButton;
+class SocNetwork;
+class Player_Panel;
+class Data_Money;
+class GameDayTime;
+namespace ui {
+class Label;
+}
+
+// The game scene's components, created first and then wired by each subsystem's assembly.
+struct GameParts {
+    High_Panel_Opening* high = nullptr;
+    Buy_Panel* shop = nullptr;
+    Business_Panel* business = nullptr;
+    Family_Panel* family = nullptr;
+    EventPanel* events = nullptr;
+    Power_Panel* power = nullptr;
+    B_Tech_Panel* tech = nullptr;
+    Ohota_Panel* hunt = nullptr;
+    Market_Trade* market = nullptr;
+    Map_Panel* map = nullptr;
+    Reload_DATA* reload = nullptr;
+    AudioManager* audio = nullptr;
+    ExitButton* exit = nullptr;
+    SocNetwork* links = nullptr;
+    Player_Panel* player = nullptr;
+    Data_Money* data = nullptr;
+    GameDayTime* clock = nullptr;
+    // Labels that show a fixed text of the language, with its key.
+    std::vector<std::pair<ui::Label*, std::string>> localized;
+};
+
+// Each subsystem's share of the game scene: its nodes, then its wiring.
+void build_shell_nodes(Scene& scene, GameParts& parts);
+void wire_shell(Scene& scene, GameParts& parts);
+// Makes the fixed-text labels and the language's tables follow the chosen language.
+void add_localizers(Scene& scene, GameParts& parts);
+
+}  // namespace crown

@@ -1,0 +1,257 @@
+#include <string>
+
+#include "hunt/Ohota_Panel.h"
+#include "power/Power_Panel.h"
+#include "scenes/Process.h"
+#include "scenes/game/GameNodes.h"
+#include "scenes/game/GameParts.h"
+#include "shell/AudioManager.h"
+#include "shell/ExitButton.h"
+#include "shell/High_Panel_Opening.h"
+#include "shell/SocNetwork.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Player_Panel.h"
+
+namespace crown {
+
+namespace {
+
+using namespace game_nodes;
+using H = High_Panel_Opening;
+
+// What every panel shows of itself: a heading and, where its rules are still to come, a line
+// saying what will be there.
+struct PanelInfo {
+    int index;
+    const char* heading_key;
+    const char* coming_key;  // nullptr once the panel has content of its own
+};
+
+constexpr PanelInfo kPanelInfo[] = {
+    {H::kPlayer, "panel_player", nullptr},
+    {H::kBeing, "panel_being", "coming_being"},
+    {H::kBelong, "panel_belong", "coming_belong"},
+    {H::kWork, "panel_work", "coming_work"},
+    {H::kBusiness, "panel_business", "coming_business"},
+    {H::kPower, "panel_power", "coming_power"},
+    {H::kBattle, "panel_battle", "coming_battle"},
+    {H::kBuy, "panel_buy", "coming_buy"},
+    {H::kDayReport, "panel_day_report", nullptr},
+    {H::kSettings, "panel_settings", nullptr},
+    {H::kFamily, "panel_family", "coming_family"},
+    {H::kMap, "panel_map", "coming_map"},
+    {H::kDeveloper, "panel_developer", "coming_developer"},
+    {H::kBusinessBuild, "panel_business_build", "coming_business_build"},
+    {H::kInventar, "panel_inventar", "coming_inventar"},
+    {H::kArmy, "panel_army", "coming_army"},
+    {H::kHunt, "panel_hunt", "coming_hunt"},
+    {H::kDomains, "panel_domains", "coming_domains"},
+    {H::kPeople, "panel_people", "coming_people"},
+    {H::kVassals, "panel_vassals", "coming_vassals"},
+    {H::kTech, "panel_tech", "coming_tech"},
+    {H::kRebels, "panel_rebels", "coming_rebels"},
+};
+
+// The main tabs, in the order of the tab bar.
+struct Tab {
+    const char* id;
+    const char* key;
+    void (H::*open)();
+};
+constexpr Tab kTabButtons[] = {
+    {"game/tabs/player", "tab_player", &H::Player_Panel},
+    {"game/tabs/being", "tab_being", &H::Being_Panel},
+    {"game/tabs/belong", "tab_belong", &H::Belong_Panel},
+    {"game/tabs/work", "tab_work", &H::Work_Panel},
+    {"game/tabs/business", "tab_business", &H::Business_Panel},
+    {"game/tabs/power", "tab_power", &H::Power_Panel},
+};
+
+// Buttons that open a sub-panel or go back, by the panel they sit on.
+struct Switch {
+    const char* id;
+    const char* key;
+    void (H::*op)();
+};
+constexpr Switch kSwitches[] = {
+    {"game/player/settings_button", "button_settings", &H::Settings},
+    {"game/player/family_button", "button_family", &H::Family_Panel_Open},
+    {"game/player/developer_button", "button_developer", &H::Developer_Panel_Open},
+    {"game/settings/back", "button_back", &H::Settings_Exit},
+    {"game/family/back", "button_back", &H::Family_Panel_Exit},
+    {"game/developer/back", "button_back", &H::Developer_Panel_Exit},
+    {"game/work/hunt_button", "button_hunt", &H::Ohota_Panel},
+    {"game/hunt/back", "button_back", &H::Ohota_Exit},
+    {"game/business/build_button", "button_business_build", &H::Business_Build},
+    {"game/business/inventar_button", "button_inventar", &H::Business_Inventar},
+    {"game/business_build/back", "button_back", &H::Business_Build_Exit},
+    {"game/inventar/back", "button_back", &H::Business_Inventar_Exit},
+    {"game/map/back", "button_back", &H::Map_Panel_Exit},
+    {"game/buy/back", "button_back", &H::Buy_Panel_Exit},
+    {"game/power/battle_button", "button_battle", &H::Battle_Panel},
+    {"game/power/army_button", "button_army", &H::Power_Army},
+    {"game/power/domains_button", "button_domains", &H::Power_Domain},
+    {"game/power/people_button", "button_people", &H::Power_People},
+    {"game/power/vassals_button", "button_vassals", &H::Power_Vassal},
+    {"game/power/tech_button", "button_tech", &H::Power_Tech},
+    {"game/power/rebels_button", "button_rebels", &H::Power_Rebel},
+    {"game/battle/back", "button_back", &H::Battle_Panel_Exit},
+    {"game/army/back", "button_back", &H::Power_Army_Exit},
+    {"game/domains/back", "button_back", &H::Power_Domain_Exit},
+    {"game/people/back", "button_back", &H::Power_People_Exit},
+    {"game/vassals/back", "button_back", &H::Power_Vassal_Exit},
+    {"game/tech/back", "button_back", &H::Power_Tech_Exit},
+    {"game/rebels/back", "button_back", &H::Power_Rebel_Exit},
+    {kSaveExit, "button_save_exit", &H::Save_and_Exit},
+};
+
+// The shop's rows, as cards on the screens they belong to; a card opens the item view.
+struct RowCard {
+    const char* panel;
+    int first, last;
+};
+constexpr RowCard kRowCards[] = {
+    {"game/being", 1, 6}, {"game/belong", 7, 10}, {"game/business", 11, 12}, {"game/work", 13, 14}};
+
+// Link buttons and the pages they open.
+struct Link {
+    const char* id;
+    const char* key;
+    const char* url;
+};
+constexpr Link kLinks[] = {
+    {"game/settings/link_icons", "link_icons", "https://game-icons.net"},
+    {"game/settings/link_licence", "link_licence", "https://creativecommons.org/licenses/by/3.0/"},
+};
+
+ui::Label& caption(Scene& scene, GameParts& parts, const std::string& button_id, const char* key) {
+    auto& label = scene.ui().Add<ui::Label>(button_id + "/text");
+    parts.localized.emplace_back(&label, key);
+    return label;
+}
+
+}  // namespace
+
+void build_shell_nodes(Scene& scene, GameParts& parts) {
+    auto& ui = scene.ui();
+    for (const PanelInfo& p : kPanelInfo) {
+        const std::string panel = kPanelIds[p.index];
+        parts.localized.emplace_back(&ui.Add<ui::Label>(panel + "/heading"), p.heading_key);
+        if (p.coming_key) {
+            parts.localized.emplace_back(&ui.Add<ui::Label>(panel + "/coming"), p.coming_key);
+        }
+    }
+    ui.Add<ui::Group>(kTabs);
+    for (const Tab& t : kTabButtons) {
+        ui.Add<ui::Button>(t.id);
+        caption(scene, parts, t.id, t.key);
+    }
+    for (const Switch& s : kSwitches) {
+        ui.Add<ui::Button>(s.id);
+        caption(scene, parts, s.id, s.key);
+    }
+    // The developer panel is for the test mode; its button stays hidden until then.
+    ui.button("game/player/developer_button").SetActive(false);
+    for (const RowCard& c : kRowCards) {
+        for (int row = c.first; row <= c.last; ++row) {
+            const std::string id = std::string(c.panel) + "/row_" + std::to_string(row);
+            ui.Add<ui::Button>(id);
+            caption(scene, parts, id, ("shop_row_" + std::to_string(row)).c_str());
+        }
+    }
+    ui.Add<ui::Button>("game/business/map_button");
+    caption(scene, parts, "game/business/map_button", "button_map");
+    ui.Add<ui::Button>("game/battle/map_button");
+    caption(scene, parts, "game/battle/map_button", "button_campaign_map");
+
+    // The settings overlay.
+    ui.Add<ui::Dropdown>(kLanguage);
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/language_label"),
+                                 "settings_language");
+    auto& music = ui.Add<ui::Slider>(kMusicSlider);
+    auto& sound = ui.Add<ui::Slider>(kSoundSlider);
+    music.SetRange(0.0f, 1.0f);
+    sound.SetRange(0.0f, 1.0f);
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/music_label"),
+                                 "settings_music");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/sound_label"),
+                                 "settings_sound");
+    ui.Add<ui::Button>(kExitButton);
+    caption(scene, parts, kExitButton, "button_exit");
+    for (const Link& l : kLinks) {
+        ui.Add<ui::Button>(l.id);
+        caption(scene, parts, l.id, l.key);
+    }
+    parts.localized.emplace_back(&ui.Add<ui::Label>(kCredits), "settings_credits");
+
+    // The home screen.
+    ui.Add<ui::Image>(kPortrait);
+    for (const char* id : {kPlayerName, kPlayerDay, kPlayerTitul, kPlayerTitulGlory, kPlayerFood,
+                           kPlayerClothes, kPlayerHorse, kPlayerHouse, kPlayerReserve,
+                           kPlayerStreng, kPlayerArmy, kPlayerBuildings, kPlayerDomains}) {
+        ui.Add<ui::Label>(id);
+    }
+    for (const char* key : {"player_food", "player_clothes", "player_horse", "player_house",
+                            "player_reserve", "player_streng", "player_army", "player_buildings",
+                            "player_domains"}) {
+        // "player_food" labels "game/player/food".
+        parts.localized.emplace_back(
+            &ui.Add<ui::Label>(std::string("game/player/") + (key + 7) + "_label"), key);
+    }
+}
+
+void wire_shell(Scene& scene, GameParts& parts) {
+    auto& ui = scene.ui();
+    H& high = *parts.high;
+    for (const Tab& t : kTabButtons) {
+        ui.button(t.id).AddListener([&high, op = t.open] { (high.*op)(); });
+    }
+    for (const Switch& s : kSwitches) {
+        ui.button(s.id).AddListener([&high, op = s.op] { (high.*op)(); });
+    }
+    Buy_Panel::Shared& shop = scene.process().buy_panel;
+    for (const RowCard& c : kRowCards) {
+        for (int row = c.first; row <= c.last; ++row) {
+            ui.button(std::string(c.panel) + "/row_" + std::to_string(row))
+                .AddListener([&high, &shop, row] {
+                    shop.BP_row = row;
+                    high.Buy_Panel_Open();
+                });
+        }
+    }
+    ui.button("game/business/map_button").AddListener([&high] { high.Map_Panel_Open(0); });
+    ui.button("game/battle/map_button").AddListener([&high] { high.Map_Panel_Open(1); });
+
+    AudioManager& audio = *parts.audio;
+    audio.music_slider = &ui.slider(kMusicSlider);
+    audio.sound_slider = &ui.slider(kSoundSlider);
+    ui.slider(kMusicSlider).OnValueChanged([&audio](float v) { audio.Change_Music(v); });
+    ui.slider(kSoundSlider).OnValueChanged([&audio](float v) { audio.Change_Sound(v); });
+    ExitButton& exit = *parts.exit;
+    ui.button(kExitButton).AddListener([&exit] { exit.ExitGameButton(); });
+    SocNetwork& links = *parts.links;
+    for (const Link& l : kLinks) {
+        ui.button(l.id).AddListener([&links, url = l.url] { links.OpenSocNetwork(url); });
+    }
+
+    Player_Panel& player = *parts.player;
+    player.main_image = &ui.image(kPortrait);
+    player.name_text = &ui.label(kPlayerName);
+    player.day_text = &ui.label(kPlayerDay);
+    player.titul_text = &ui.label(kPlayerTitul);
+    player.titul_glory_text = &ui.label(kPlayerTitulGlory);
+    player.food_text = &ui.label(kPlayerFood);
+    player.clothes_text = &ui.label(kPlayerClothes);
+    player.horse_text = &ui.label(kPlayerHorse);
+    player.house_text = &ui.label(kPlayerHouse);
+    player.health_text = &ui.label(kPlayerReserve);
+    player.streng_text = &ui.label(kPlayerStreng);
+    player.army_text = &ui.label(kPlayerArmy);
+    player.buildings_text = &ui.label(kPlayerBuildings);
+    player.domains_text = &ui.label(kPlayerDomains);
+    player.Data = parts.data;
+    player.Power_Script = parts.power;
+    player.Business_Script = parts.business;
+}
+
+}  // namespace crown

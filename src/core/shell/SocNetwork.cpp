@@ -1,0 +1,11 @@
+#include "shell/SocNetwork.h"
+
+#include "scenes/Process.h"
+
+namespace crown {
+
+void SocNetwork::OpenSocNetwork(std::string_view url_network) {
+    process_.os().OpenUrl(url_network);
+}
+
+}  // namespace crown
