@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "TestWorld.h"
@@ -25,8 +27,9 @@ struct GameWorld : TestWorld {
     const std::vector<int>& events() const { return process->event_panel.text_only_events; }
     std::string text(const char* id) const { return scene().label(id).text(); }
     bool shown(const char* id) const { return scene().ui().node(id).active_in_hierarchy(); }
+    // A tap; a hidden or disabled button is a fault of the test.
     void click(const char* id) const {
-        scene().button(id).Click();
+        EXPECT_TRUE(scene().button(id).Click()) << id << " cannot be tapped";
         process->AfterInput();
     }
 };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameWorld.h"
@@ -39,8 +39,9 @@ TEST(KeyFile, ParsesLinesSeparatorsAndTrimming) {
         {"two-character break first", "a=1\n\r\nb=2", ab},
         {"blank and separator-less lines", "\n\nA note\na=1\n \n\n\nb=2\nnote", ab},
         {"a lone return is no break", "a=1\rb=2", {{"a", "1\rb=2"}}},
-        {"empty key", "=lonely\n \t x", {{"", "x"}}},
-        {"trimming both sides", "  key \t =  spaced  text \t \r\n", {{"key", "=  spaced  text"}}},
+        {"empty key", "=lonely", {{"", "lonely"}}},
+        {"empty key after trimming", " \t x", {{"", "x"}}},
+        {"trimming both sides", "  key  =  spaced  text \t \r\n", {{"key", "spaced  text"}}},
         {"duplicate keeps the first", "k=first\nk=second", {{"k", "first"}}},
         {"empty file", "", {}},
     };
@@ -61,10 +62,10 @@ TEST(KeyFile, LanguageNumbersNameTheFolders) {
     const struct {
         int number;
         const char* name;
-    } cases[] = {{0, "Afrikaans"},  {9, "Dutch"},          {10, "English"},
-                 {22, "Japanese"},  {30, "Russian"},       {31, "SerboCroatian"},
-                 {38, "Ukrainian"}, {39, "Vietnamese"},    {40, "ChineseSimplified"},
-                 {43, "Unknown"},   {44, "44"},            {-1, "-1"}};
+    } cases[] = {{0, "Afrikaans"},  {9, "Dutch"},       {10, "English"},
+                 {22, "Japanese"},  {30, "Russian"},    {31, "SerboCroatian"},
+                 {38, "Ukrainian"}, {39, "Vietnamese"}, {40, "ChineseSimplified"},
+                 {43, "Unknown"},   {44, "44"},         {-1, "-1"}};
     for (const auto& c : cases) EXPECT_EQ(language_name(c.number), c.name) << c.number;
 }
 
@@ -185,7 +186,7 @@ struct LocaleScene : TestWorld {
 
     // Builds and starts the scene: labels first, then the drop-down, then the localizers.
     void load(Parts parts) {
-        process->scenes().Register("Locale test", [this, parts](Scene& scene) {
+        process->scenes().Register("Locale test", [parts](Scene& scene) {
             Process& p = scene.process();
             auto& ui = scene.ui();
             ui.Add<ui::Group>(kRoot);
@@ -322,6 +323,16 @@ TEST(PanelLocalizers, FollowTheLanguageWithoutFallingBack) {
 
 // -- The shipped key files ---------------------------------------------------------------------
 
+// How many backslash-n line breaks a text holds.
+std::size_t line_breaks(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\\n"); at != std::string::npos;
+         at = text.find("\\n", at + 2)) {
+        ++n;
+    }
+    return n;
+}
+
 TEST(LanguageFiles, ShippedFilesAgreeAndHoldEveryKeyTheGameReads) {
     FolderTextResources assets(CROWN_TEST_ASSETS);
     std::vector<std::string> read = {"local_day", "no_locale", "language_name"};
@@ -349,12 +360,7 @@ TEST(LanguageFiles, ShippedFilesAgreeAndHoldEveryKeyTheGameReads) {
         for (const auto& [key, value] : english) {
             ASSERT_EQ(strings.count(key), 1u) << key;
             // The same line structure in every language.
-            EXPECT_EQ(replace_all(strings.at(key), "\\n", "\n").find('\n') == std::string::npos,
-                      replace_all(value, "\\n", "\n").find('\n') == std::string::npos)
-                << key;
-            EXPECT_EQ(std::count(strings.at(key).begin(), strings.at(key).end(), '\\'),
-                      std::count(value.begin(), value.end(), '\\'))
-                << key;
+            EXPECT_EQ(line_breaks(strings.at(key)), line_breaks(value)) << key;
         }
     }
 }

@@ -6,7 +6,9 @@ namespace crown {
 
 Ohota_Panel::Ohota_Panel(Process& process) : process_(process), s_(process.ohota_panel) {}
 
-void Ohota_Panel::New_Day() { s_.SecondsRemain = 60; }
+void Ohota_Panel::New_Day() {
+    s_.SecondsRemain = 60;
+}
 
 // The hunt's screens come with the hunt.
 void Ohota_Panel::OpenOhotaPanel() {}

@@ -1,5 +1,7 @@
 #include "localization/Locale.h"
 
+#include <array>
+
 #include "common/Text.h"
 #include "scenes/Process.h"
 #include "ui/Node.h"

@@ -33,12 +33,26 @@ void AudioManager::Change_Sound(float volume) {
     process_.prefs().SetFloat("sound_mix", volume);
 }
 
-void AudioManager::Asound_Click() { process_.audio().PlayOneShot("click", 1.0f); }
-void AudioManager::Asound_Menu() { process_.audio().PlayOneShot("menu", 1.0f); }
-void AudioManager::Asound_BParrow() { process_.audio().PlayOneShot("arrow", 1.0f); }
-void AudioManager::Asound_Win() { process_.audio().PlayOneShot("win", 0.5f); }
-void AudioManager::Asound_Lose() { process_.audio().PlayOneShot("lose", 0.5f); }
-void AudioManager::Asound_NewDay() { process_.audio().PlayOneShot("newday", 0.5f); }
-void AudioManager::Asound_AfterWork() { process_.audio().PlayOneShot("afterwork", 1.0f); }
+void AudioManager::Asound_Click() {
+    process_.audio().PlayOneShot("click", 1.0f);
+}
+void AudioManager::Asound_Menu() {
+    process_.audio().PlayOneShot("menu", 1.0f);
+}
+void AudioManager::Asound_BParrow() {
+    process_.audio().PlayOneShot("arrow", 1.0f);
+}
+void AudioManager::Asound_Win() {
+    process_.audio().PlayOneShot("win", 0.5f);
+}
+void AudioManager::Asound_Lose() {
+    process_.audio().PlayOneShot("lose", 0.5f);
+}
+void AudioManager::Asound_NewDay() {
+    process_.audio().PlayOneShot("newday", 0.5f);
+}
+void AudioManager::Asound_AfterWork() {
+    process_.audio().PlayOneShot("afterwork", 1.0f);
+}
 
 }  // namespace crown

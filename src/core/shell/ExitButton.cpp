@@ -5,6 +5,8 @@
 namespace crown {
 
 // Nothing is saved here: every change already is.
-void ExitButton::ExitGameButton() { process_.os().MoveToBackground(); }
+void ExitButton::ExitGameButton() {
+    process_.os().MoveToBackground();
+}
 
 }  // namespace crown

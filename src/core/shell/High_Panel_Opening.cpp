@@ -1,10 +1,7 @@
 #include "shell/High_Panel_Opening.h"
 
 #include "hunt/Ohota_Panel.h"
-#if __has_include("localization/DropDownLocale.h")
 #include "localization/DropDownLocale.h"
-#define CROWN_HAS_DROPDOWN 1
-#endif
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "scenes/Process.h"
@@ -93,9 +90,7 @@ void High_Panel_Opening::Buy_Panel_Exit() {
 
 void High_Panel_Opening::Settings() {
     set_panel(kSettings, true);
-#ifdef CROWN_HAS_DROPDOWN
     if (DrDown_Script) DrDown_Script->Start_DropDown_Locale();
-#endif
     if (DayTime_Script) DayTime_Script->Stop_Timer();
     set_panel(kPlayer, false);
 }
@@ -106,10 +101,18 @@ void High_Panel_Opening::Settings_Exit() {
     set_panel(kSettings, false);
 }
 
-void High_Panel_Opening::Family_Panel_Open() { open_child(kFamily, kPlayer); }
-void High_Panel_Opening::Family_Panel_Exit() { close_child(kFamily, kPlayer); }
-void High_Panel_Opening::Developer_Panel_Open() { open_child(kDeveloper, kPlayer); }
-void High_Panel_Opening::Developer_Panel_Exit() { close_child(kDeveloper, kPlayer); }
+void High_Panel_Opening::Family_Panel_Open() {
+    open_child(kFamily, kPlayer);
+}
+void High_Panel_Opening::Family_Panel_Exit() {
+    close_child(kFamily, kPlayer);
+}
+void High_Panel_Opening::Developer_Panel_Open() {
+    open_child(kDeveloper, kPlayer);
+}
+void High_Panel_Opening::Developer_Panel_Exit() {
+    close_child(kDeveloper, kPlayer);
+}
 
 void High_Panel_Opening::Save_and_Exit() {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
@@ -122,14 +125,18 @@ void High_Panel_Opening::Ohota_Panel() {
     open_child(kHunt, kWork);
 }
 
-void High_Panel_Opening::Ohota_Exit() { close_child(kHunt, kWork); }
+void High_Panel_Opening::Ohota_Exit() {
+    close_child(kHunt, kWork);
+}
 
 void High_Panel_Opening::Business_Build() {
     open_child(kBusinessBuild, kBusiness);
     if (Business_Script) Business_Script->Profit_TMP_Update();
 }
 
-void High_Panel_Opening::Business_Build_Exit() { close_child(kBusinessBuild, kBusiness); }
+void High_Panel_Opening::Business_Build_Exit() {
+    close_child(kBusinessBuild, kBusiness);
+}
 
 void High_Panel_Opening::Business_Inventar() {
     set_panel(kInventar, true);
@@ -141,7 +148,9 @@ void High_Panel_Opening::Business_Inventar() {
     current_panel = kInventar;
 }
 
-void High_Panel_Opening::Business_Inventar_Exit() { close_child(kInventar, kBusiness); }
+void High_Panel_Opening::Business_Inventar_Exit() {
+    close_child(kInventar, kBusiness);
+}
 
 void High_Panel_Opening::Map_Panel_Open(int war) {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
@@ -217,18 +226,30 @@ void High_Panel_Opening::Power_Tech() {
     if (B_Tech_Script) B_Tech_Script->Open_Tech_Panel();
 }
 
-void High_Panel_Opening::Power_Rebel() { open_child(kRebels, kPower); }
+void High_Panel_Opening::Power_Rebel() {
+    open_child(kRebels, kPower);
+}
 
 void High_Panel_Opening::power_back(int child) {
     close_child(child, kPower);
     if (power_panel_Script) power_panel_Script->Open_Update();
 }
 
-void High_Panel_Opening::Power_Domain_Exit() { power_back(kDomains); }
-void High_Panel_Opening::Power_People_Exit() { power_back(kPeople); }
-void High_Panel_Opening::Power_Vassal_Exit() { power_back(kVassals); }
-void High_Panel_Opening::Power_Tech_Exit() { power_back(kTech); }
-void High_Panel_Opening::Power_Rebel_Exit() { power_back(kRebels); }
+void High_Panel_Opening::Power_Domain_Exit() {
+    power_back(kDomains);
+}
+void High_Panel_Opening::Power_People_Exit() {
+    power_back(kPeople);
+}
+void High_Panel_Opening::Power_Vassal_Exit() {
+    power_back(kVassals);
+}
+void High_Panel_Opening::Power_Tech_Exit() {
+    power_back(kTech);
+}
+void High_Panel_Opening::Power_Rebel_Exit() {
+    power_back(kRebels);
+}
 
 void High_Panel_Opening::NewDay_Open() {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
@@ -259,7 +280,9 @@ void High_Panel_Opening::NewDay_Exit() {
     if (Business_Script) Business_Script->Produce_InDay();
     if (Market_Script) Market_Script->Trade_New_Day();
     switch (current_panel) {
-        case kPlayer: Player_Panel(); break;
+        case kPlayer:
+            Player_Panel();
+            break;
         case kPower:
             if (power_panel_Script) power_panel_Script->Open_Update();
             break;
@@ -278,7 +301,8 @@ void High_Panel_Opening::NewDay_Exit() {
         case kVassals:
             if (power_panel_Script) power_panel_Script->Open_YVasal_Panel();
             break;
-        default: break;  // shown again as it was
+        default:
+            break;  // shown again as it was
     }
     if (DayTime_Script) DayTime_Script->Begin_Timer();
     if (CutScene_canvas) CutScene_canvas->SetActive(false);

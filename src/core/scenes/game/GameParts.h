@@ -56,5 +56,9 @@ void build_shell_nodes(Scene& scene, GameParts& parts);
 void wire_shell(Scene& scene, GameParts& parts);
 // Makes the fixed-text labels and the language's tables follow the chosen language.
 void add_localizers(Scene& scene, GameParts& parts);
+// The shop's, the battles' and the events' tables in the chosen language.
+void add_language_tables(Scene& scene, GameParts& parts);
+// The language drop-down of the settings.
+void add_language_choice(Scene& scene, GameParts& parts);
 
 }  // namespace crown

@@ -3,6 +3,7 @@
 #include "family/EventPanel.h"
 #include "family/Family_Panel.h"
 #include "hunt/Ohota_Panel.h"
+#include "localization/DropDownLocale.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
@@ -13,8 +14,8 @@
 #include "session/Reload_DATA.h"
 #include "shell/AudioManager.h"
 #include "shell/ExitButton.h"
-#include "shell/SocNetwork.h"
 #include "shell/High_Panel_Opening.h"
+#include "shell/SocNetwork.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "stats/End_Data.h"
@@ -56,12 +57,12 @@ void build_nodes(ui::UiModel& ui) {
         ui.Add<ui::Label>(id);
     }
     ui.Add<ui::Button>(kReportClose);
-    ui.Add<ui::Label>(std::string(kReportClose) + "/text").SetText("Continue");
+    ui.Add<ui::Label>(std::string(kReportClose) + "/text");
     // The ask dialog and the transition overlay start hidden.
     ui.Add<ui::Group>(kAskPanel).SetActive(false);
     ui.Add<ui::Label>(kAskText);
     ui.Add<ui::Button>(kAskClose);
-    ui.Add<ui::Label>(std::string(kAskClose) + "/text").SetText("Close");
+    ui.Add<ui::Label>(std::string(kAskClose) + "/text");
     ui.Add<ui::Group>(kCutScene).SetActive(false);
 }
 
@@ -75,9 +76,13 @@ void build_game(Scene& scene) {
     build_nodes(ui);
     build_shell_nodes(scene, parts);
 
-    // Components, in the order they start; End_Data comes last of all.
+    // Components, in the order they start: the fixed-text labels first (the first of them loads
+    // the language), the language tables, the panels, the hub, the clock, the language choice
+    // (which applies the chosen language once more), and End_Data last of all.
+    add_localizers(scene, parts);
     auto& high = *(parts.high = &scene.add<High_Panel_Opening>(process));
     auto& shop = *(parts.shop = &scene.add<Buy_Panel>(process));
+    add_language_tables(scene, parts);
     auto& business = *(parts.business = &scene.add<Business_Panel>(process));
     auto& family = *(parts.family = &scene.add<Family_Panel>(process));
     auto& events = *(parts.events = &scene.add<EventPanel>(process));
@@ -153,7 +158,8 @@ void build_game(Scene& scene) {
     ui.button(kAskClose).AddListener([&data] { data.Close_Ask(); });
     ui.button(kMenuButton).AddListener([&high] { high.Save_and_Exit(); });
 
-    add_localizers(scene, parts);
+    add_language_choice(scene, parts);
+    high.DrDown_Script = scene.find<DropDownLocale>();
     scene.add<End_Data>(data);
 }
 

@@ -172,10 +172,8 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
     auto& sound = ui.Add<ui::Slider>(kSoundSlider);
     music.SetRange(0.0f, 1.0f);
     sound.SetRange(0.0f, 1.0f);
-    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/music_label"),
-                                 "settings_music");
-    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/sound_label"),
-                                 "settings_sound");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/music_label"), "settings_music");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/sound_label"), "settings_sound");
     ui.Add<ui::Button>(kExitButton);
     caption(scene, parts, kExitButton, "button_exit");
     for (const Link& l : kLinks) {
@@ -184,6 +182,14 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
     }
     parts.localized.emplace_back(&ui.Add<ui::Label>(kCredits), "settings_credits");
 
+    // Fixed captions of the hub's own screens.
+    parts.localized.emplace_back(&ui.label("game/day_report/close/text"), "button_continue");
+    parts.localized.emplace_back(&ui.label("game/ask_panel/close/text"), "button_close");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/player/balance/plus_caption"),
+                                 "balance_plus");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/player/balance/minus_caption"),
+                                 "balance_minus");
+
     // The home screen.
     ui.Add<ui::Image>(kPortrait);
     for (const char* id : {kPlayerName, kPlayerDay, kPlayerTitul, kPlayerTitulGlory, kPlayerFood,
@@ -191,9 +197,9 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
                            kPlayerStreng, kPlayerArmy, kPlayerBuildings, kPlayerDomains}) {
         ui.Add<ui::Label>(id);
     }
-    for (const char* key : {"player_food", "player_clothes", "player_horse", "player_house",
-                            "player_reserve", "player_streng", "player_army", "player_buildings",
-                            "player_domains"}) {
+    for (const char* key :
+         {"player_food", "player_clothes", "player_horse", "player_house", "player_reserve",
+          "player_streng", "player_army", "player_buildings", "player_domains"}) {
         // "player_food" labels "game/player/food".
         parts.localized.emplace_back(
             &ui.Add<ui::Label>(std::string("game/player/") + (key + 7) + "_label"), key);
