@@ -232,7 +232,7 @@ TEST(Localize, FirstLabelLoadsTheStoredLanguageOnce) {
     EXPECT_EQ(w.prefs->saves(), 1);  // the later labels did not load again
 }
 
-TEST(Localize, ChangeRefreshesShownLabelsAndKeepsMissingKeys) {
+TEST(Localize, ChangeRefreshesEveryLabelAndKeepsMissingKeys) {
     LocaleScene w;
     w.load({.label = true, .hidden_label = true});
     EXPECT_EQ(w.language(), "English");  // the device's language
@@ -241,7 +241,7 @@ TEST(Localize, ChangeRefreshesShownLabelsAndKeepsMissingKeys) {
     LocalizeBase::SetCurrentLanguage(*w.process, 30);
     EXPECT_EQ(w.text(kLabel), "Привет");
     EXPECT_EQ(w.text("loc/en"), "English only");  // Russian has no such key
-    EXPECT_EQ(w.text(kHiddenLabel), "Hail\ntraveller");
+    EXPECT_EQ(w.text(kHiddenLabel), "Привет");  // hidden panels change with the rest
     EXPECT_EQ(w.text("loc/no_key"), "scene text");
     EXPECT_EQ(w.prefs->GetInt("locale"), 30);
 }

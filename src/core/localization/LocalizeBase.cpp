@@ -26,10 +26,8 @@ void LocalizeBase::SetCurrentLanguage(Process& process, int language) {
     Locale::SetPlayerLanguage(process, language);
     Scene* scene = process.scene();
     if (scene == nullptr) return;
-    for (Localize* label : scene->all<Localize>()) {
-        // Only labels on screen are refreshed; hidden ones keep the text they have.
-        if (label->object != nullptr && label->object->active_in_hierarchy()) label->UpdateLocale();
-    }
+    // Hidden panels too: the player should not find a panel in the old language later.
+    for (Localize* label : scene->all<Localize>()) label->UpdateLocale();
 }
 
 std::string LocalizeBase::GetLocalizedKey(const Process& process, std::string_view key) {
