@@ -16,8 +16,10 @@ namespace crown {
 
 // A game scene loaded over a store prepared by the test.
 struct GameWorld : TestWorld {
-    explicit GameWorld(const std::function<void(PrefStore&)>& prepare = {}) {
+    explicit GameWorld(const std::function<void(PrefStore&)>& prepare = {},
+                       const std::function<void(MemoryTextResources&)>& files = {}) {
         if (prepare) prepare(*prefs);
+        if (files) files(*resources);
         process->scenes().LoadNow(kGameScene);
     }
     Data_Money& data() const { return scene().get<Data_Money>(); }

@@ -2,6 +2,12 @@
 
 #include <sstream>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AssetCheck.h"
 #include "ScriptRunner.h"
 #include "TestWorld.h"
 
@@ -61,6 +67,27 @@ TEST(ScriptRunner, PrintsNodesAndPrefs) {
               "menu/title = true\n"
               "menu/start_button button\n"
               "menu/start_button/text label\n");
+}
+
+TEST(CheckAssets, ReportsEachProblemByFileAndLine) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("crown_assets_" + std::to_string(getpid()));
+    fs::create_directories(root / "localization" / "English");
+    fs::create_directories(root / "localization" / "Ukrainian");
+    std::ofstream(root / "localization" / "English" / "English.txt") << "a\t1\nb\t2\na\t3\n";
+    std::ofstream(root / "localization" / "Ukrainian" / "Ukrainian.txt") << "a=1\n";
+    std::ostringstream out, err;
+    EXPECT_EQ(check_assets(root.string(), out, err), 1);
+    const std::string e = fs::path(root / "localization").string();
+    EXPECT_EQ(err.str(), e + "/English/English.txt:3: key 'a' is already defined\n" + e +
+                             "/Ukrainian/Ukrainian.txt:0: key 'b' is missing (English has it)\n"
+                             "assets: 2 problem(s)\n");
+    EXPECT_EQ(check_assets((root / "nowhere").string(), out, err), 1);
+    fs::remove_all(root);
+
+    // The game's own resources are clean.
+    std::ostringstream ok_out, ok_err;
+    EXPECT_EQ(check_assets(CROWN_TEST_ASSETS, ok_out, ok_err), 0) << ok_err.str();
 }
 
 }  // namespace

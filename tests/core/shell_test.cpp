@@ -192,6 +192,20 @@ TEST(Shell, ExitSendsToTheBackgroundAndLinksOpenTheirPages) {
     EXPECT_EQ(w.os->opened[0], "https://game-icons.net");
 }
 
+TEST(PlayerPanel, ShowsTheNewLanguageOnLeavingTheSettings) {
+    GameWorld w({}, [](MemoryTextResources& r) {
+        r.Put("localization/English/English", "titul_1\tBeggar\nno_locale\tnone");
+        r.Put("localization/Russian/Russian", "titul_1\tНищий\nno_locale\tнет");
+    });
+    EXPECT_EQ(w.text(kPlayerTitul), "Beggar");
+    w.click("game/player/settings_button");
+    w.scene().ui().dropdown(kLanguage).SetValue(2);
+    w.click("game/settings/back");
+    EXPECT_EQ(w.text(kPlayerTitul), "Нищий");
+    EXPECT_EQ(w.text(kPlayerFood), "нет");
+    EXPECT_EQ(w.prefs->GetString("titul_text"), "Нищий");
+}
+
 TEST(PlayerPanel, ShowsTheNewGameAndFollowsTheClothes) {
     GameWorld w([](PrefStore& p) { p.SetString("name", "Edda"); });
     EXPECT_EQ(w.text(kPlayerName), "Edda");

@@ -1,26 +1,73 @@
 #include "AssetCheck.h"
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <set>
+#include <sstream>
+
+#include "localization/DropDownLocale.h"
+#include "localization/Locale.h"
 
 namespace crown {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The key files of the languages the game offers: each parses without repeats, and holds every
+// key the English file holds.
+int check_key_files(const fs::path& root, std::ostream& err, int& files) {
+    int problems = 0;
+    const fs::path english = root / "localization" / "English" / "English.txt";
+    if (!fs::is_regular_file(english)) {
+        err << english.string() << ":0: the English key file is missing\n";
+        return 1;
+    }
+    const auto english_keys = Resours::Localization::parse_key_file(read_all(english));
+    for (const auto& choice : DropDownLocale::kChoices) {
+        const std::string name = Resours::Localization::language_name(choice.language);
+        const fs::path file = root / "localization" / name / (name + ".txt");
+        if (!fs::exists(file)) continue;  // falls back to English, by the rules
+        ++files;
+        std::vector<Resours::Localization::KeyFileProblem> found;
+        const auto keys = Resours::Localization::parse_key_file(read_all(file), &found);
+        for (const auto& p : found) {
+            err << file.string() << ":" << p.line << ": " << p.what << "\n";
+            ++problems;
+        }
+        for (const auto& [key, text] : english_keys) {
+            if (keys.find(key) == keys.end()) {
+                err << file.string() << ":0: key '" << key << "' is missing (English has it)\n";
+                ++problems;
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
 int check_assets(const std::string& folder, std::ostream& out, std::ostream& err) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!fs::is_directory(folder, ec)) {
         err << folder << ":0: not a folder of game resources\n";
         return 1;
     }
     int files = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file()) ++files;
-    }
-    if (ec) {
-        err << folder << ":0: cannot be read: " << ec.message() << "\n";
+    const int problems = check_key_files(folder, err, files);
+    if (problems > 0) {
+        err << "assets: " << problems << " problem(s)\n";
         return 1;
     }
-    out << "assets: " << folder << ": " << files << " files, no problems\n";
+    out << "assets: " << folder << ": " << files << " key files, no problems\n";
     return 0;
 }
 

@@ -97,6 +97,9 @@ void High_Panel_Opening::Settings() {
 
 void High_Panel_Opening::Settings_Exit() {
     set_panel(kPlayer, true);
+    // The language may have changed while the settings were open: the home screen shows the
+    // new texts at once rather than at its next opening.
+    if (player_Script) player_Script->Open_Player_Panel();
     if (DayTime_Script) DayTime_Script->Begin_Timer();
     set_panel(kSettings, false);
 }
