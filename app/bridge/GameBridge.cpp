@@ -28,15 +28,12 @@ QString GameBridge::sceneName() const {
 
 NodeProxy* GameBridge::node(const QString& id) {
     auto it = proxies_.find(id);
-    NodeProxy* proxy = nullptr;
-    if (it != proxies_.end()) {
-        proxy = it.value();
-    } else {
-        proxy = new NodeProxy(process_, id, this);
-        QQmlEngine::setObjectOwnership(proxy, QQmlEngine::CppOwnership);
-        proxies_.insert(id, proxy);
-        if (Scene* s = process_.scene()) proxy->attach(s->ui().find(id.toStdString()));
-    }
+    if (it != proxies_.end()) return it.value();
+    auto* proxy = new NodeProxy(process_, id, this);
+    QQmlEngine::setObjectOwnership(proxy, QQmlEngine::CppOwnership);
+    proxies_.insert(id, proxy);
+    if (Scene* s = process_.scene()) proxy->attach(s->ui().find(id.toStdString()));
+    // Judged when first asked for: a screen going away may still ask again for its old ids.
     if (!proxy->exists() && !unknown_ids_.contains(id)) {
         process_.log().Error("a screen asked for the unknown node '" + id.toStdString() +
                              "' in scene '" + process_.scenes().current_name() + "'");

@@ -67,6 +67,10 @@ QtObject {
         { name: "gain on dark parchment", fg: gainInk, bg: parchmentDark },
         { name: "loss on dark parchment", fg: lossInk, bg: parchmentDark },
         { name: "gold on dark leather", fg: gold, bg: leatherDark },
-        { name: "gold on light wood", fg: gold, bg: woodLight }
+        { name: "gold on light wood", fg: gold, bg: woodLight },
+        { name: "gold on dark wood", fg: gold, bg: woodDark },
+        { name: "text on light wood", fg: parchment, bg: woodLight },
+        { name: "text on dark leather", fg: parchment, bg: leatherDark },
+        { name: "selected tab on dark wood", fg: goldBright, bg: woodDark }
     ]
 }

@@ -57,16 +57,16 @@ TEST(ScriptRunner, PrintsNodesAndPrefs) {
         "setpref name text Edda\\nof the hills\n"
         "setpref sound_mix float 1\n"
         "pref name\npref sound_mix\npref amount_money\n"
-        "print menu/start_button\nactive menu/title\nnodes menu/start\n");
+        "print menu/new_game_button\nactive menu/title\nnodes menu/new_game\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "name = Edda\\\\nof the hills\n"
               "sound_mix = 1\n"
               "amount_money = (absent)\n"
-              "menu/start_button = enabled\n"
+              "menu/new_game_button = enabled\n"
               "menu/title = true\n"
-              "menu/start_button button\n"
-              "menu/start_button/text label\n");
+              "menu/new_game_button button\n"
+              "menu/new_game_button/text label\n");
 }
 
 TEST(CheckAssets, ReportsEachProblemByFileAndLine) {

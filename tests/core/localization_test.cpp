@@ -241,7 +241,7 @@ TEST(Localize, ChangeRefreshesEveryLabelAndKeepsMissingKeys) {
     LocalizeBase::SetCurrentLanguage(*w.process, 30);
     EXPECT_EQ(w.text(kLabel), "Привет");
     EXPECT_EQ(w.text("loc/en"), "English only");  // Russian has no such key
-    EXPECT_EQ(w.text(kHiddenLabel), "Привет");  // hidden panels change with the rest
+    EXPECT_EQ(w.text(kHiddenLabel), "Привет");    // hidden panels change with the rest
     EXPECT_EQ(w.text("loc/no_key"), "scene text");
     EXPECT_EQ(w.prefs->GetInt("locale"), 30);
 }

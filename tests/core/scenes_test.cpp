@@ -15,7 +15,14 @@ TEST(Scenes, MenuLoadsGameAtTheEndOfTheFrameAndBack) {
     EXPECT_EQ(w.scene().label("menu/title").text(), "Humble Crown");
 
     Scene* menu = &w.scene();
-    ASSERT_TRUE(w.scene().button("menu/start_button").Click());
+    // A new life: the confirmation, a name, and begin.
+    ASSERT_TRUE(w.scene().button("menu/new_game_button").Click());
+    ASSERT_TRUE(w.scene().button("menu/newgame_sure/yes").Click());
+    auto& name = w.scene().ui().input("menu/newgame_panel/name_input");
+    name.Select();
+    name.SetText("Ada");
+    name.EndEdit();
+    ASSERT_TRUE(w.scene().button("menu/newgame_panel/begin").Click());
     // The handler has finished against the menu; the game comes at the end of the frame.
     EXPECT_EQ(w.process->scene(), menu);
     EXPECT_EQ(w.process->scenes().pending(), kGameScene);
@@ -23,6 +30,7 @@ TEST(Scenes, MenuLoadsGameAtTheEndOfTheFrameAndBack) {
     EXPECT_EQ(w.scene().name(), kGameScene);
     EXPECT_EQ(w.scene().ui().find("menu/title"), nullptr);
 
+    EXPECT_EQ(w.prefs->GetString("name"), "Ada");
     w.scene().button("game/menu_button").Click();
     w.frames(0.1);
     EXPECT_EQ(w.scene().name(), kMainMenuScene);

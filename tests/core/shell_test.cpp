@@ -136,11 +136,13 @@ TEST(Navigation, SettingsAndMapPauseTheDay) {
 }
 
 TEST(Navigation, SaveAndExitRecordsThenReturnsToTheMenu) {
-    GameWorld w;
-    auto& reload = w.scene().get<Reload_DATA>();
+    GameWorld w([](PrefStore& p) {
+        p.SetInt("save_current", 1);
+        p.SetInt("amount_money", 77);
+    });
     w.click("game/player/settings_button");
     w.click(kSaveExit);
-    EXPECT_EQ(reload.records(), 1);
+    EXPECT_EQ(w.prefs->GetInt("amount_money1"), 77);
     w.frames(0.05);
     EXPECT_EQ(w.scene().name(), kMainMenuScene);
 }

@@ -296,13 +296,19 @@ TEST(NewDay, TheClockEndsTheDayOnlyWhenTheHoursAreSpent) {
 }
 
 TEST(NewDay, EverySeventhClosedReportRecordsTheGame) {
-    GameWorld w;
-    auto& reload = w.scene().get<Reload_DATA>();
+    GameWorld w([](PrefStore& p) {
+        p.SetInt("save_current", 2);
+        p.SetInt("day_of_game", 1);
+    });
     for (int i = 1; i <= 8; ++i) {
         w.click(kNextDay);
         w.click(kReportClose);
-        EXPECT_EQ(reload.records(), i >= 7 ? 1 : 0) << "close " << i;
+        // The slot keeps the day of the seventh close, not of the eighth.
+        EXPECT_EQ(w.prefs->GetInt("day_of_game2"), i >= 7 ? 8 : 0) << "close " << i;
+        EXPECT_EQ(w.prefs->GetInt("save_be1"), i >= 7 ? 1 : 0);
     }
+    EXPECT_FALSE(w.prefs->HasKey("day_of_game1"));
+    EXPECT_FALSE(w.prefs->HasKey("day_of_game3"));
 }
 
 TEST(NewDay, PendingTutorialKeepsTheClockStopped) {

@@ -58,6 +58,8 @@ Item {
                 target = find(name)
                 return target !== null && target.visible && !shown("game/cutscene")
             }, 5000, name + " is on screen")
+            // A dialog that has just opened lays itself out in the next frame.
+            waitForRendering(target)
             mouseClick(target)
         }
         function shoot(file) {
@@ -70,7 +72,16 @@ Item {
 
         function initTestCase() {
             tryCompare(Bridge, "sceneName", "Main Menu", 5000)
-            tap("menu/start_button")
+            win.requestActivate()
+            tryVerify(function() { return win.active }, 5000, "the window takes the keys")
+            tap("menu/new_game_button")
+            tap("menu/newgame_sure/yes")
+            tap("menu/newgame_panel/name_input")
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_D)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            tap("menu/newgame_panel/begin")
             tryCompare(Bridge, "sceneName", "Game", 5000)
             tryVerify(function() { return shown("game/top_bar") }, 5000, "the top bar shows")
         }

@@ -35,6 +35,8 @@ Item {
             var target = null
             tryVerify(function() { target = findByObjectName(root, name); return target !== null && target.visible },
                       5000, name + " is on screen")
+            // A dialog that has just opened lays itself out in the next frame.
+            waitForRendering(target)
             mouseClick(target)
         }
 
@@ -44,7 +46,16 @@ Item {
             verify(title !== null)
             compare(title.text, "Humble Crown")
 
-            tap("menu/start_button")
+            win.requestActivate()
+            tryVerify(function() { return win.active }, 5000, "the window takes the keys")
+            tap("menu/new_game_button")
+            tap("menu/newgame_sure/yes")
+            tap("menu/newgame_panel/name_input")
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_D)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Return)
+            tap("menu/newgame_panel/begin")
             tryCompare(Bridge, "sceneName", "Game", 5000)
             tryVerify(function() { return findByObjectName(root, "game/menu_button") !== null })
             verify(Bridge.hasNode("game/top_bar/money_text"))

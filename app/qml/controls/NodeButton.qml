@@ -11,25 +11,31 @@ Button {
     property string kind: "primary"
     // Sprite id of an icon drawn before the caption, or "".
     property string iconSprite: ""
+    // The caption's size; a caption too long for the button shrinks below it.
+    property int captionSize: Theme.bodySize
     readonly property var n: Bridge.node(nodeId)
     readonly property string captionId: nodeId + "/text"
     readonly property var caption: Bridge.hasNode(captionId) ? Bridge.node(captionId) : null
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     enabled: n.interactable
     implicitHeight: Theme.touchTarget
     implicitWidth: Math.max(Theme.touchTarget, contentItem.implicitWidth + 2 * Theme.spacing + 8)
     onClicked: n.click()
 
+    leftPadding: 12
+    rightPadding: 12
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        // The natural size, so a narrow button shrinks its caption instead of growing.
+        implicitWidth: (icon.visible ? icon.width + row.spacing : 0) + label.implicitWidth
         implicitHeight: row.implicitHeight
         Row {
             id: row
             anchors.centerIn: parent
             spacing: 10
             Image {
+                id: icon
                 visible: root.iconSprite !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: 30
@@ -39,12 +45,18 @@ Button {
                 opacity: root.enabled ? 1 : 0.5
             }
             Text {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.availableWidth
+                                               - (icon.visible ? icon.width + row.spacing : 0))
                 text: root.caption ? root.caption.text : ""
-                visible: text !== "" && (!root.caption || root.caption.active)
+                visible: text !== "" && (!root.caption || root.caption.shown)
                 font.family: Theme.textFamily
-                font.pixelSize: Theme.bodySize
+                font.pixelSize: root.captionSize
                 font.weight: Font.DemiBold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                elide: Text.ElideRight
                 color: !root.enabled ? Theme.inactiveText
                                      : root.kind === "primary" ? Theme.ink : Theme.parchment
             }

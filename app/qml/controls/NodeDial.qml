@@ -19,7 +19,7 @@ Item {
     readonly property real ringRadius: width / 2 - ringWidth / 2 - 5
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     implicitWidth: 76
     implicitHeight: 76
 

@@ -10,7 +10,7 @@ ComboBox {
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     model: n.options
     currentIndex: n.value
     implicitHeight: Theme.touchTarget

@@ -16,10 +16,12 @@ Button {
     property string glyph: ""
     // How much of the button the picture takes.
     property real iconScale: 0.6
+    // The drawn coin's width; a small coin keeps the whole button as its touch area.
+    property real faceSize: Math.min(width, height)
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     enabled: n.interactable
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
@@ -30,7 +32,7 @@ Button {
         Image {
             visible: root.iconSprite !== ""
             anchors.centerIn: parent
-            width: Math.round(Math.min(root.width, root.height) * root.iconScale)
+            width: Math.round(root.faceSize * root.iconScale)
             height: width
             source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
             sourceSize: Qt.size(width, height)
@@ -42,7 +44,7 @@ Button {
             anchors.verticalCenterOffset: 1
             text: root.glyph
             font.family: Theme.displayFamily
-            font.pixelSize: Math.round(Math.min(root.width, root.height) * 0.62)
+            font.pixelSize: Math.round(root.faceSize * 0.62)
             font.weight: Font.Bold
             color: !root.enabled ? Theme.inactiveText
                                  : root.kind === "primary" ? Theme.ink : Theme.gold
@@ -50,7 +52,7 @@ Button {
     }
     background: Rectangle {
         anchors.centerIn: parent
-        width: Math.min(root.width, root.height)
+        width: root.faceSize
         height: width
         radius: width / 2
         border.width: Theme.border

@@ -11,7 +11,7 @@ Item {
     property string spriteBase: "qrc:/HumbleCrown/icons/"
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     clip: true
     Image {
         width: root.width

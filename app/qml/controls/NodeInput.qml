@@ -10,7 +10,7 @@ TextField {
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     enabled: n.interactable
     text: n.text
     maximumLength: n.characterLimit > 0 ? n.characterLimit : 32767

@@ -2,7 +2,7 @@ import QtQuick
 import HumbleCrown
 import HumbleCrown.Bridge
 
-// A text label bound to a ui node: shows the node's text while the node is active.
+// A text label bound to a ui node: the node's text, while the node and its ancestors are active.
 Text {
     id: root
     required property string nodeId
@@ -15,7 +15,7 @@ Text {
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     text: n.text
     color: tinted ? n.color : onParchment ? Theme.ink : textStyle === "heading"
                                                         || textStyle === "title" ? Theme.gold

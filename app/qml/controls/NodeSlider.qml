@@ -10,7 +10,7 @@ Slider {
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
-    visible: n.active
+    visible: n.shown
     from: n.minimum
     to: n.maximum
     value: n.value

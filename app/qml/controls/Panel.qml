@@ -8,13 +8,15 @@ Rectangle {
     default property alias content: body.data
     // Space the content may use, below the title.
     readonly property alias body: body
+    // Room between the stitched edge and the content.
+    property real padding: Theme.spacing * 1.5
 
     radius: Theme.radius + 4
     color: Theme.leather
     border.color: Theme.goldDark
     border.width: Theme.border
     implicitWidth: 440
-    implicitHeight: body.childrenRect.height + body.y + Theme.spacing * 2
+    implicitHeight: body.childrenRect.height + body.y + padding + Theme.spacing / 2
 
     // Stitching: a dashed line just inside the edge.
     Repeater {
@@ -51,9 +53,9 @@ Rectangle {
     }
     Item {
         id: body
-        x: Theme.spacing * 1.5
-        y: heading.visible ? heading.y + heading.height + Theme.spacing : Theme.spacing * 1.5
+        x: root.padding
+        y: heading.visible ? heading.y + heading.height + Theme.spacing : root.padding
         width: root.width - 2 * x
-        height: root.height - y - Theme.spacing * 1.5
+        height: root.height - y - root.padding
     }
 }

@@ -1,8 +1,9 @@
 import QtQuick
 import HumbleCrown
+import HumbleCrown.Bridge
 
-// The game screen: the top strip, the panel in play below it, and above them the day's
-// report, the help dialog and the transition veil.
+// The game screen: the top strip, the panel in play below it and the tab bar at the foot, and
+// above them the day's report, the help dialog and the transition veil.
 NodePanel {
     id: root
     nodeId: "game"
@@ -16,30 +17,69 @@ NodePanel {
         z: 1
     }
 
-    // Where the panels go: one of them is shown at a time.
+    // Where the panels go: one of them is shown at a time, in the room the two strips leave.
     Item {
         id: panels
-        anchors.top: topBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
+        anchors.topMargin: topBar.visible ? topBar.height : 0
+        anchors.bottomMargin: tabBar.visible ? tabBar.height : 0
 
         PlayerPanel {
             anchors.fill: parent
         }
-        // Panels still without content of their own.
+        BeingPanel {
+            anchors.fill: parent
+        }
+        BelongPanel {
+            anchors.fill: parent
+        }
+        WorkPanel {
+            anchors.fill: parent
+        }
+        BusinessPanel {
+            anchors.fill: parent
+        }
+        PowerPanel {
+            anchors.fill: parent
+        }
+        BattlePanel {
+            anchors.fill: parent
+        }
+        SettingsPanel {
+            anchors.fill: parent
+        }
+        // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
-            model: ["game/being", "game/belong", "game/work", "game/business", "game/power",
-                    "game/battle", "game/buy", "game/settings", "game/family", "game/map",
-                    "game/developer", "game/business_build", "game/inventar", "game/army",
-                    "game/hunt", "game/domains", "game/people", "game/vassals", "game/tech",
-                    "game/rebels"]
-            NodePanel {
-                required property string modelData
-                nodeId: modelData
+            model: [
+                { id: "game/buy", sprite: "ui_shop" },
+                { id: "game/family", sprite: "ui_family" },
+                { id: "game/map", sprite: "ui_map" },
+                { id: "game/developer", sprite: "ui_tutorial" },
+                { id: "game/business_build", sprite: "domain_selo" },
+                { id: "game/inventar", sprite: "ui_storehouse" },
+                { id: "game/army", sprite: "army_peasant" },
+                { id: "game/hunt", sprite: "ui_hunt" },
+                { id: "game/domains", sprite: "domain_castle" },
+                { id: "game/people", sprite: "people_1" },
+                { id: "game/vassals", sprite: "vassal_1" },
+                { id: "game/tech", sprite: "tech_1" },
+                { id: "game/rebels", sprite: "rebels" }
+            ]
+            ComingPanel {
+                required property var modelData
+                nodeId: modelData.id
+                sprite: modelData.sprite
                 anchors.fill: parent
             }
         }
+    }
+
+    TabBar {
+        id: tabBar
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
     }
 
     DayReport {

@@ -1,16 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
+import HumbleCrown.Bridge
 
-// The main menu: the game's name in the display face over a faint castle.
+// The main menu: the game's name over a faint castle, continue, the save slots and a new game,
+// with the slot list, the confirmations and the new-game dialog over it.
 NodePanel {
+    id: menu
     nodeId: "menu"
 
     Image {
-        id: backdrop
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -parent.height * 0.1
+        anchors.verticalCenterOffset: -parent.height * 0.12
         width: Math.min(parent.width, parent.height * 0.6) * 0.95
         height: width
         source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
@@ -21,7 +23,7 @@ NodePanel {
     ColumnLayout {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -parent.height * 0.08
+        anchors.verticalCenterOffset: -parent.height * 0.04
         width: parent.width - 2 * Theme.spacing * 3
         spacing: Theme.spacing
 
@@ -45,12 +47,179 @@ NodePanel {
             horizontalAlignment: Text.AlignHCenter
             font.italic: true
         }
+        Item { Layout.preferredHeight: Theme.spacing * 2 }
         NodeButton {
-            nodeId: "menu/start_button"
+            nodeId: "menu/continue_button"
+            iconSprite: "ui_continue"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 320
+        }
+        NodeButton {
+            nodeId: "menu/saves_button"
+            kind: "secondary"
+            iconSprite: "ui_slot"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 320
+        }
+        NodeButton {
+            nodeId: "menu/new_game_button"
+            kind: "secondary"
             iconSprite: "ui_new_game"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.spacing * 4
-            Layout.preferredWidth: 300
+            Layout.preferredWidth: 320
         }
+    }
+
+    // The slot list.
+    NodeDialog {
+        nodeId: "menu/saves_panel"
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.spacing
+            NodeLabel {
+                nodeId: "menu/saves_panel/heading"
+                textStyle: "heading"
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Repeater {
+                model: 3
+                SaveSlotRow {
+                    required property int index
+                    slotId: "menu/saves_panel/slot_" + (index + 1)
+                    Layout.fillWidth: true
+                }
+            }
+            NodeButton {
+                nodeId: "menu/saves_panel/close"
+                kind: "secondary"
+                Layout.alignment: Qt.AlignHCenter
+            }
+        }
+    }
+
+    // Load a slot?
+    NodeDialog {
+        nodeId: "menu/saves_sure"
+        z: 110
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.spacing * 1.5
+            NodeLabel {
+                nodeId: "menu/saves_sure/text"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.spacing
+                NodeButton { nodeId: "menu/saves_sure/yes" }
+                NodeButton { nodeId: "menu/saves_sure/no"; kind: "secondary" }
+            }
+        }
+    }
+
+    // Start a new game?
+    NodeDialog {
+        nodeId: "menu/newgame_sure"
+        z: 110
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.spacing * 1.5
+            NodeLabel {
+                nodeId: "menu/newgame_sure/text"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.spacing
+                NodeButton { nodeId: "menu/newgame_sure/yes" }
+                NodeButton { nodeId: "menu/newgame_sure/no"; kind: "secondary" }
+            }
+        }
+    }
+
+    // The new game: a name and a starting class.
+    NodeDialog {
+        nodeId: "menu/newgame_panel"
+        z: 120
+        ColumnLayout {
+            width: parent.width
+            spacing: Theme.spacing
+            NodeLabel {
+                nodeId: "menu/newgame_panel/heading"
+                textStyle: "heading"
+                Layout.alignment: Qt.AlignHCenter
+            }
+            NodeLabel {
+                nodeId: "menu/newgame_panel/enter_text"
+                textStyle: "small"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+            }
+            NodeInput {
+                nodeId: "menu/newgame_panel/name_input"
+                Layout.fillWidth: true
+            }
+            NodeButton {
+                nodeId: "menu/newgame_panel/classes"
+                kind: "secondary"
+                iconSprite: "ui_crown"
+                Layout.alignment: Qt.AlignHCenter
+            }
+            NodePanel {
+                nodeId: "menu/newgame_panel/difficulty"
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? classes.implicitHeight : 0
+                ColumnLayout {
+                    id: classes
+                    width: parent.width
+                    spacing: 10
+                    NodeLabel {
+                        nodeId: "menu/newgame_panel/difficulty/heading"
+                        textStyle: "small"
+                        Layout.alignment: Qt.AlignHCenter
+                    }
+                    NodeButton {
+                        nodeId: "menu/newgame_panel/difficulty/beggar"
+                        kind: "secondary"
+                        iconSprite: "titul_1"
+                        Layout.fillWidth: true
+                    }
+                    NodeButton {
+                        nodeId: "menu/newgame_panel/difficulty/peasant"
+                        kind: "secondary"
+                        iconSprite: "titul_2"
+                        Layout.fillWidth: true
+                    }
+                    NodeButton {
+                        nodeId: "menu/newgame_panel/difficulty/craftsman"
+                        kind: "secondary"
+                        iconSprite: "titul_3"
+                        Layout.fillWidth: true
+                    }
+                    NodeLabel {
+                        nodeId: "menu/newgame_panel/difficulty/chosen"
+                        Layout.alignment: Qt.AlignHCenter
+                        color: Theme.gold
+                    }
+                }
+            }
+            NodeButton {
+                nodeId: "menu/newgame_panel/begin"
+                iconSprite: "ui_new_game"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.spacing
+            }
+        }
+    }
+
+    // Shown while the game is loading.
+    NodePanel {
+        nodeId: "menu/cut_scene"
+        anchors.fill: parent
+        z: 200
+        Rectangle { anchors.fill: parent; color: Theme.overlay }
+        MouseArea { anchors.fill: parent }
     }
 }

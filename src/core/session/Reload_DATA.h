@@ -6,18 +6,27 @@ namespace crown {
 
 class Process;
 
-// The three save slots: the running game copied into its slot and back.
+// The developer panel's resets: each writes a preset stage of a game and reloads the scene.
 class Reload_DATA : public Component {
 public:
+    // The player name a reset writes; any name but the developer's access name.
+    static constexpr const char* kDefaultName = "Tester";
+
     explicit Reload_DATA(Process& process) : process_(process) {}
-    // Records the running game into its slot.
-    void Saves_Record();
-    // How many times a recording was asked for since the scene was loaded.
-    int records() const { return records_; }
+
+    void Reloud_Beggar();
+    void Reloud_Peasant();
+    void Reloud_TownPeople();
+    void Reloud_Barron();
+    void Reloud_Duke();
+    void Reloud_King();
+    // What every reset writes, then the reload of the game scene.
+    void ReloadBaza();
 
 private:
+    void preset(int health, int glory, int money, int zapas, int selo_number, int town_number,
+                int amount_selo, int amount_town, int amount_castle);
     Process& process_;
-    int records_ = 0;
 };
 
 }  // namespace crown

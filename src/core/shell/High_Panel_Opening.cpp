@@ -5,7 +5,7 @@
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "scenes/Process.h"
-#include "session/Reload_DATA.h"
+#include "session/Main_Menu.h"
 #include "stats/GameDayTime.h"
 #include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
@@ -119,7 +119,7 @@ void High_Panel_Opening::Developer_Panel_Exit() {
 
 void High_Panel_Opening::Save_and_Exit() {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
-    if (Reload_Script) Reload_Script->Saves_Record();
+    Main_Menu::Saves_Record(process_);
     process_.scenes().LoadScene(kMainMenuScene);
 }
 
@@ -272,7 +272,7 @@ void High_Panel_Opening::NewDay_Exit_Save() {
     ++save_week_number;
     if (save_week_number == 7) {
         save_week_number = 0;
-        if (Reload_Script) Reload_Script->Saves_Record();
+        Main_Menu::Saves_Record(process_);
     }
 }
 

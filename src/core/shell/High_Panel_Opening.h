@@ -10,7 +10,6 @@ class Process;
 class GameDayTime;
 class Player_Panel;
 class Power_Panel;
-class Reload_DATA;
 class Map_Panel;
 class Business_Panel;
 class Market_Trade;
@@ -124,7 +123,6 @@ public:
     GameDayTime* DayTime_Script = nullptr;
     crown::Player_Panel* player_Script = nullptr;
     crown::Power_Panel* power_panel_Script = nullptr;
-    Reload_DATA* Reload_Script = nullptr;
     Map_Panel* Map_Script = nullptr;
     crown::Business_Panel* Business_Script = nullptr;
     Market_Trade* Market_Script = nullptr;

@@ -348,6 +348,16 @@ void Data_Money::report() {
     SetMoney(sat_add(s_.money, dm));
 }
 
+void Data_Money::TestHealth() {
+    Health_Method(-1000);
+}
+void Data_Money::TestGlory() {
+    Glory_Method(-100000);
+}
+void Data_Money::TestMoney() {
+    Money_Method(-1000000);
+}
+
 // The advertising counters come with the advertising; until then a new day leaves them alone.
 void Data_Money::Ads_Reloud_10() {}
 void Data_Money::Ads_Calculation() {}

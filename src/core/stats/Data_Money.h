@@ -114,6 +114,10 @@ public:
     void UpdateLocaleData();
     // The new-day sequence.
     void NewDay();
+    // Developer test buttons: large earnings of health, glory and money.
+    void TestHealth();
+    void TestGlory();
+    void TestMoney();
     // The advertising counters of a new day.
     void Ads_Reloud_10();
     void Ads_Calculation();

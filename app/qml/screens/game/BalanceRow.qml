@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
+import HumbleCrown.Bridge
 
 // One half of the home screen's ledger: a caption with its help button over the three daily
 // amounts, green for gains and red for costs.
 ColumnLayout {
     id: root
-    property string caption: ""
+    // Id of the caption's label; the caption's place stays empty while the scene has none.
+    property string captionId: ""
     required property string askId
     required property string healthId
     required property string gloryId
@@ -14,18 +16,24 @@ ColumnLayout {
     // Gains are written in green, costs in red.
     property bool gains: true
 
-    spacing: 10
+    spacing: 8
 
     RowLayout {
         Layout.fillWidth: true
         spacing: Theme.spacing
-        Text {
+        Loader {
+            active: root.captionId !== "" && Bridge.hasNode(root.captionId)
             Layout.fillWidth: true
-            text: root.caption
-            color: Theme.gold
-            font.family: Theme.displayFamily
-            font.pixelSize: Theme.headingSize
-            elide: Text.ElideRight
+            Layout.preferredHeight: 48
+            sourceComponent: NodeLabel {
+                nodeId: root.captionId
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.gold
+                font.family: Theme.displayFamily
+                font.pixelSize: 30
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
         }
         NodeIconButton {
             nodeId: root.askId
@@ -48,7 +56,7 @@ ColumnLayout {
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: 60
+                Layout.preferredHeight: 50
                 radius: Theme.radius
                 color: Theme.woodDark
                 border.width: 1

@@ -83,7 +83,7 @@ NodePanel {
                 NodeLabel {
                     nodeId: "game/day_report/titul"
                     onParchment: true
-                    visible: n.active && text !== ""
+                    visible: n.shown && text !== ""
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.inkSoft

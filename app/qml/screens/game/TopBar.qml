@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
 
-// The strip across the top of the game: the day's dial, health, glory and money, and the
-// button that ends the day.
+// The strip across the top of the game: the day's dial with its help button, health, glory
+// and money, and the button that ends the day.
 NodePanel {
     id: root
     nodeId: "game/top_bar"
@@ -67,6 +67,19 @@ NodePanel {
             nodeId: "game/top_bar/image_time"
             Layout.preferredWidth: 72
             Layout.preferredHeight: 72
+        }
+        // Help on the day's hours: a small stud tucked against the dial, a full finger wide.
+        NodeIconButton {
+            nodeId: "game/top_bar/ask_time"
+            kind: "secondary"
+            glyph: "?"
+            faceSize: 30
+            Layout.preferredWidth: 48
+            Layout.preferredHeight: 48
+            Layout.leftMargin: -18
+            Layout.rightMargin: -12
+            Layout.alignment: Qt.AlignBottom
+            Layout.bottomMargin: 4
         }
         StatPill {
             nodeId: "game/top_bar/health_text"

@@ -24,6 +24,7 @@ class SocNetwork;
 class Player_Panel;
 class Data_Money;
 class GameDayTime;
+class TestMode;
 namespace ui {
 class Label;
 }
@@ -47,6 +48,7 @@ struct GameParts {
     Player_Panel* player = nullptr;
     Data_Money* data = nullptr;
     GameDayTime* clock = nullptr;
+    TestMode* test = nullptr;
     // Labels that show a fixed text of the language, with its key.
     std::vector<std::pair<ui::Label*, std::string>> localized;
 };

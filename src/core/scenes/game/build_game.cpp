@@ -12,6 +12,7 @@
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"
 #include "session/Reload_DATA.h"
+#include "session/TestMode.h"
 #include "shell/AudioManager.h"
 #include "shell/ExitButton.h"
 #include "shell/High_Panel_Opening.h"
@@ -92,13 +93,14 @@ void build_game(Scene& scene) {
     auto& hunt = *(parts.hunt = &scene.add<Ohota_Panel>(process));
     auto& market = *(parts.market = &scene.add<Market_Trade>(process));
     auto& map = *(parts.map = &scene.add<Map_Panel>(process));
-    auto& reload = *(parts.reload = &scene.add<Reload_DATA>(process));
+    parts.reload = &scene.add<Reload_DATA>(process);
     auto& audio = *(parts.audio = &scene.add<AudioManager>(process));
     parts.exit = &scene.add<ExitButton>(process);
     parts.links = &scene.add<SocNetwork>(process);
     auto& data = *(parts.data = &scene.add<Data_Money>(process));
     auto& player = *(parts.player = &scene.add<Player_Panel>(process));
     auto& clock = *(parts.clock = &scene.add<GameDayTime>(process, scene));
+    parts.test = &scene.add<TestMode>(process);
 
     // The panels and the shell.
     for (int i = 0; i < High_Panel_Opening::kPanels; ++i) high.canvas[i] = &ui.group(kPanelIds[i]);
@@ -107,7 +109,6 @@ void build_game(Scene& scene) {
     high.DayTime_Script = &clock;
     high.player_Script = &player;
     high.power_panel_Script = &power;
-    high.Reload_Script = &reload;
     high.Map_Script = &map;
     high.Business_Script = &business;
     high.Market_Script = &market;

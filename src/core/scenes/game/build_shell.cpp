@@ -5,11 +5,14 @@
 #include "scenes/Process.h"
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"
+#include "session/Reload_DATA.h"
+#include "session/TestMode.h"
 #include "shell/AudioManager.h"
 #include "shell/ExitButton.h"
 #include "shell/High_Panel_Opening.h"
 #include "shell/SocNetwork.h"
 #include "shop/Buy_Panel.h"
+#include "stats/Data_Money.h"
 #include "stats/Player_Panel.h"
 
 namespace crown {
@@ -113,6 +116,33 @@ struct RowCard {
 constexpr RowCard kRowCards[] = {
     {"game/being", 1, 6}, {"game/belong", 7, 10}, {"game/business", 11, 12}, {"game/work", 13, 14}};
 
+// The developer panel's resets.
+struct Reset {
+    const char* id;
+    const char* key;
+    void (Reload_DATA::*op)();
+};
+constexpr Reset kResets[] = {
+    {"game/developer/beggar", "reset_beggar", &Reload_DATA::Reloud_Beggar},
+    {"game/developer/peasant", "reset_peasant", &Reload_DATA::Reloud_Peasant},
+    {"game/developer/townpeople", "reset_townpeople", &Reload_DATA::Reloud_TownPeople},
+    {"game/developer/barron", "reset_barron", &Reload_DATA::Reloud_Barron},
+    {"game/developer/duke", "reset_duke", &Reload_DATA::Reloud_Duke},
+    {"game/developer/king", "reset_king", &Reload_DATA::Reloud_King},
+};
+
+// The hidden test buttons of the home screen.
+struct TestButton {
+    const char* id;
+    const char* key;
+    void (Data_Money::*op)();
+};
+constexpr TestButton kTestButtons[] = {
+    {"game/player/test_health", "test_health", &Data_Money::TestHealth},
+    {"game/player/test_glory", "test_glory", &Data_Money::TestGlory},
+    {"game/player/test_money", "test_money", &Data_Money::TestMoney},
+};
+
 // Link buttons and the pages they open.
 struct Link {
     const char* id;
@@ -158,6 +188,15 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
             ui.Add<ui::Button>(id);
             caption(scene, parts, id, ("shop_row_" + std::to_string(row)).c_str());
         }
+    }
+    // The developer's resets and test buttons.
+    for (const Reset& r : kResets) {
+        ui.Add<ui::Button>(r.id);
+        caption(scene, parts, r.id, r.key);
+    }
+    for (const TestButton& t : kTestButtons) {
+        ui.Add<ui::Button>(t.id).SetActive(false);
+        caption(scene, parts, t.id, t.key);
     }
     ui.Add<ui::Button>("game/business/map_button");
     caption(scene, parts, "game/business/map_button", "button_map");
@@ -224,6 +263,16 @@ void wire_shell(Scene& scene, GameParts& parts) {
                     high.Buy_Panel_Open();
                 });
         }
+    }
+    Reload_DATA& reload = *parts.reload;
+    for (const Reset& r : kResets) {
+        ui.button(r.id).AddListener([&reload, op = r.op] { (reload.*op)(); });
+    }
+    Data_Money& data = *parts.data;
+    parts.test->test_button.push_back(&ui.node("game/player/developer_button"));
+    for (const TestButton& t : kTestButtons) {
+        ui.button(t.id).AddListener([&data, op = t.op] { (data.*op)(); });
+        parts.test->test_button.push_back(&ui.node(t.id));
     }
     ui.button("game/business/map_button").AddListener([&high] { high.Map_Panel_Open(0); });
     ui.button("game/battle/map_button").AddListener([&high] { high.Map_Panel_Open(1); });

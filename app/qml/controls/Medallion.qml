@@ -1,0 +1,74 @@
+import QtQuick
+import HumbleCrown
+
+// A picture set in a round gold frame on dark leather, like a seal or a coin of the realm.
+Item {
+    id: root
+    // Sprite id of the picture.
+    property string sprite: ""
+    // How much of the frame the picture takes.
+    property real pictureScale: 0.56
+    // A soft light behind the frame, for the one picture that leads a screen.
+    property bool glow: false
+    readonly property real rim: Math.max(4, width * 0.045)
+
+    implicitWidth: 120
+    implicitHeight: 120
+
+    // Rings of light fading outwards.
+    Repeater {
+        model: root.glow ? 4 : 0
+        Rectangle {
+            required property int index
+            anchors.centerIn: parent
+            width: root.width * (1.08 + index * 0.09)
+            height: width
+            radius: width / 2
+            color: Theme.gold
+            opacity: 0.07 - index * 0.015
+        }
+    }
+    // The gold rim.
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        border.width: 1
+        border.color: Theme.goldDark
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.goldBright }
+            GradientStop { position: 0.5; color: Theme.gold }
+            GradientStop { position: 1; color: Theme.goldDark }
+        }
+    }
+    // The leather face inside it.
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        anchors.margins: root.rim
+        radius: width / 2
+        border.width: 1
+        border.color: Theme.goldDark
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.leather }
+            GradientStop { position: 1; color: Theme.woodDark }
+        }
+        // A fine ring just inside the rim.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: Math.max(3, root.width * 0.04)
+            radius: width / 2
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.gold
+            opacity: 0.45
+        }
+    }
+    Image {
+        anchors.centerIn: parent
+        width: Math.round(root.width * root.pictureScale)
+        height: width
+        source: root.sprite ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.PreserveAspectFit
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import HumbleCrown
+import HumbleCrown.Bridge
+
+// A button bound to a ui node, drawn as a leather card: a picture in a dark round well and the
+// node's "/text" caption under it (or beside it, for a wide card). A tap goes to the node.
+Button {
+    id: root
+    required property string nodeId
+    // Sprite id of the card's picture.
+    property string iconSprite: ""
+    property int iconSize: 64
+    // Picture beside the caption instead of above it.
+    property bool horizontal: false
+    // A striped market awning along the top, for the stalls of the shop.
+    property bool awning: false
+    property int captionSize: 22
+    readonly property var n: Bridge.node(nodeId)
+    readonly property string captionId: nodeId + "/text"
+    readonly property var caption: Bridge.hasNode(captionId) ? Bridge.node(captionId) : null
+
+    objectName: nodeId
+    visible: n.shown
+    enabled: n.interactable
+    implicitWidth: 160
+    implicitHeight: horizontal ? Math.max(Theme.touchTarget, iconSize + 32) : iconSize + 100
+    topPadding: awning ? 34 : 10
+    bottomPadding: 10
+    leftPadding: 10
+    rightPadding: 10
+    onClicked: n.click()
+
+    contentItem: GridLayout {
+        columns: root.horizontal ? 2 : 1
+        columnSpacing: Theme.spacing
+        rowSpacing: 6
+
+        Rectangle {
+            Layout.alignment: root.horizontal ? Qt.AlignVCenter : Qt.AlignHCenter
+            Layout.preferredWidth: root.iconSize + 20
+            Layout.preferredHeight: root.iconSize + 20
+            radius: width / 2
+            color: Theme.woodDark
+            border.width: 1
+            border.color: root.down ? Theme.gold : Theme.goldDark
+            Image {
+                anchors.centerIn: parent
+                width: root.iconSize
+                height: root.iconSize
+                source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+                sourceSize: Qt.size(width, height)
+                opacity: root.enabled ? 1 : 0.5
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: root.caption ? root.caption.text : ""
+            visible: !root.caption || root.caption.shown
+            horizontalAlignment: root.horizontal ? Text.AlignLeft : Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 14
+            font.family: root.horizontal ? Theme.displayFamily : Theme.textFamily
+            font.pixelSize: root.captionSize
+            font.weight: root.horizontal ? Font.Medium : Font.DemiBold
+            lineHeight: 0.95
+            color: root.enabled ? Theme.parchment : Theme.inactiveText
+        }
+    }
+
+    background: Item {
+        // The card's shadow on the planks.
+        Rectangle {
+            x: 2
+            y: 4
+            width: parent.width
+            height: parent.height
+            radius: Theme.radius + 2
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
+        Rectangle {
+            id: card
+            anchors.fill: parent
+            radius: Theme.radius + 2
+            border.width: Theme.border
+            border.color: !root.enabled ? Theme.inactiveText : root.down ? Theme.gold : Theme.goldDark
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: !root.enabled ? Theme.woodDark : root.down ? Theme.leather : Theme.woodLight
+                }
+                GradientStop {
+                    position: 1
+                    color: !root.enabled ? Theme.woodDark : root.down ? Theme.leatherDark : Theme.leather
+                }
+            }
+            // A worked inner edge.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: Theme.radius - 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.gold
+                opacity: 0.25
+            }
+        }
+        // The stall's awning: red and cream stripes with a scalloped hem.
+        Item {
+            visible: root.awning
+            x: 6
+            y: 6
+            width: parent.width - 12
+            height: 16
+            clip: false
+            readonly property int stripes: Math.max(2, Math.round(width / 20))
+            readonly property real stripe: width / stripes
+            Repeater {
+                model: parent.stripes
+                Item {
+                    required property int index
+                    readonly property color tone: index % 2 === 0 ? Theme.dangerDark : Theme.parchmentDark
+                    x: index * parent.stripe
+                    width: parent.stripe
+                    height: parent.height
+                    Rectangle {
+                        width: parent.width
+                        height: parent.height
+                        color: parent.tone
+                    }
+                    Rectangle {
+                        y: parent.height - height / 2
+                        width: parent.width
+                        height: parent.width
+                        radius: width / 2
+                        color: parent.tone
+                    }
+                }
+            }
+            // The rod the awning hangs from.
+            Rectangle {
+                y: -2
+                width: parent.width
+                height: 4
+                radius: 2
+                color: Theme.goldDark
+            }
+        }
+    }
+}
