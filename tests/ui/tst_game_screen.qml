@@ -27,6 +27,10 @@ Item {
             "game/army", "game/hunt", "game/domains", "game/people", "game/vassals", "game/tech",
             "game/rebels"
         ]
+        readonly property var tabIds: [
+            "game/tabs/player", "game/tabs/being", "game/tabs/belong", "game/tabs/work",
+            "game/tabs/business", "game/tabs/power"
+        ]
 
         function find(name) {
             return findIn(root, name)
@@ -69,6 +73,34 @@ Item {
             var image = grabImage(win.contentItem)
             image.save(crownShotDir + "/" + file)
         }
+        // True when the item's top-left corner and its extent lie inside the window; an empty
+        // label may have no width.
+        function inside(item) {
+            var r = item.mapToItem(win.contentItem, 0, 0, item.width, item.height)
+            return r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= win.width + 0.5
+                    && r.y + r.height <= win.height + 0.5
+        }
+        // Every node-bound item shown under this one lies inside the window, and every such
+        // button is big enough for a finger.
+        function checkShownControls(item) {
+            if (!item.visible)
+                return
+            if (item.objectName.indexOf("game/") === 0 && item.hasOwnProperty("nodeId")) {
+                verify(inside(item), item.objectName + " lies outside the window")
+                if (typeof item.clicked === "function")
+                    verify(item.width >= 48 && item.height >= 48,
+                           item.objectName + " is " + item.width + "x" + item.height)
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                checkShownControls(item.children[i])
+        }
+        // The only panel shown, and the only tab lit ("" for none).
+        function checkShownPanelAndTab(panel, tab) {
+            for (var i = 0; i < panelIds.length; ++i)
+                compare(shown(panelIds[i]), panelIds[i] === panel, panelIds[i] + " shown")
+            for (var j = 0; j < tabIds.length; ++j)
+                compare(find(tabIds[j]).selected, tabIds[j] === tab, tabIds[j] + " lit")
+        }
 
         function initTestCase() {
             tryCompare(Bridge, "sceneName", "Main Menu", 5000)
@@ -87,7 +119,9 @@ Item {
         }
 
         function cleanupTestCase() {
-            tap("game/menu_button")
+            tap("game/tabs/player")
+            tap("game/player/settings_button")
+            tap("game/settings/save_exit")
             tryCompare(Bridge, "sceneName", "Main Menu", 5000)
         }
 
@@ -99,7 +133,13 @@ Item {
                        "game/player/balance/plus_glory", "game/player/balance/plus_money",
                        "game/player/balance/minus_health", "game/player/balance/minus_glory",
                        "game/player/balance/minus_money", "game/player/balance/ask_plus",
-                       "game/player/balance/ask_minus", "game/menu_button"]
+                       "game/player/balance/ask_minus", "game/top_bar/ask_time",
+                       "game/player/portrait", "game/player/day", "game/player/titul",
+                       "game/player/food", "game/player/house", "game/player/reserve",
+                       "game/player/domains", "game/player/settings_button",
+                       "game/player/family_button", "game/tabs", "game/tabs/power"]
+            if (Bridge.hasNode("game/menu_button"))
+                ids.push("game/menu_button")
             for (var i = 0; i < ids.length; ++i) {
                 verify(shown(ids[i]), ids[i] + " shows")
                 verify(onScreen(find(ids[i])), ids[i] + " lies inside the window")
@@ -108,18 +148,13 @@ Item {
             compare(find("game/top_bar/money_text").text, Bridge.node("game/top_bar/money_text").text)
             verify(find("game/top_bar/money_text").text !== "")
             // Every button on the home screen is big enough for a finger.
-            var buttons = ["game/top_bar/next_day", "game/player/balance/ask_plus",
-                           "game/player/balance/ask_minus", "game/menu_button"]
-            for (var j = 0; j < buttons.length; ++j) {
-                var b = find(buttons[j])
-                verify(b.width >= 48 && b.height >= 48, buttons[j] + " is " + b.width + "x" + b.height)
-            }
-            // Every panel has its place in the screen, and only the home screen is shown.
-            for (var k = 0; k < panelIds.length; ++k) {
-                var panel = find(panelIds[k])
-                verify(panel !== null, panelIds[k] + " is in the screen")
-                compare(panel.visible, panelIds[k] === "game/player", panelIds[k])
-            }
+            checkShownControls(root)
+            // The developer's button stays hidden outside the test mode.
+            verify(!shown("game/player/developer_button"))
+            checkShownPanelAndTab("game/player", "game/tabs/player")
+            // Every panel has its place in the screen.
+            for (var k = 0; k < panelIds.length; ++k)
+                verify(find(panelIds[k]) !== null, panelIds[k] + " is in the screen")
             shoot("game_home.png")
         }
 
@@ -128,6 +163,7 @@ Item {
             tryVerify(function() { return shown("game/day_report") }, 5000, "the day report shows")
             tryVerify(function() { return !shown("game/cutscene") }, 5000, "the veil lifts")
             verify(!shown("game/top_bar"), "the top bar hides behind the report")
+            verify(!shown("game/tabs"), "the tabs hide behind the report")
             var ids = ["game/day_report/day", "game/day_report/health", "game/day_report/glory",
                        "game/day_report/money", "game/day_report/close"]
             for (var i = 0; i < ids.length; ++i) {
@@ -143,11 +179,13 @@ Item {
             tryVerify(function() { return !shown("game/day_report") }, 5000, "the report closes")
             tryVerify(function() { return shown("game/player") && shown("game/top_bar") }, 5000,
                       "home again")
+            verify(shown("game/tabs"), "the tabs come back with the top bar")
         }
 
         function test_3_help_buttons_open_and_close_the_ask_dialog_data() {
             return [{ tag: "gains", button: "game/player/balance/ask_plus" },
-                    { tag: "costs", button: "game/player/balance/ask_minus" }]
+                    { tag: "costs", button: "game/player/balance/ask_minus" },
+                    { tag: "hours", button: "game/top_bar/ask_time" }]
         }
         function test_3_help_buttons_open_and_close_the_ask_dialog(data) {
             verify(!shown("game/ask_panel"))
@@ -165,7 +203,106 @@ Item {
             verify(shown("game/player"))
         }
 
-        function test_4_every_id_the_game_screen_asks_for_exists() {
+        function test_4_every_tab_opens_its_panel_and_is_lit_data() {
+            return [{ tag: "being", tab: "game/tabs/being", panel: "game/being",
+                      shot: "game_being.png" },
+                    { tag: "belong", tab: "game/tabs/belong", panel: "game/belong" },
+                    { tag: "work", tab: "game/tabs/work", panel: "game/work" },
+                    { tag: "business", tab: "game/tabs/business", panel: "game/business" },
+                    { tag: "power", tab: "game/tabs/power", panel: "game/power",
+                      shot: "game_power.png" },
+                    { tag: "player", tab: "game/tabs/player", panel: "game/player" }]
+        }
+        function test_4_every_tab_opens_its_panel_and_is_lit(data) {
+            tap(data.tab)
+            tryVerify(function() { return shown(data.panel) }, 5000, data.panel + " opens")
+            checkShownPanelAndTab(data.panel, data.tab)
+            verify(shown("game/top_bar") && shown("game/tabs"))
+            checkShownControls(find(data.panel))
+            checkShownControls(find("game/tabs"))
+            if (data.shot)
+                shoot(data.shot)
+        }
+
+        // Each screen below a main one: the taps that reach it, the screen it comes back to and
+        // the tab lit meanwhile ("" when the tabs hide or the screen belongs to no one tab).
+        function test_5_each_sub_panel_opens_from_its_parent_and_back_returns_data() {
+            var power = "game/tabs/power"
+            var business = "game/tabs/business"
+            var rows = [
+                { panel: "game/family", taps: ["game/tabs/player", "game/player/family_button"],
+                  parent: "game/player", lit: "game/tabs/player" },
+                { panel: "game/hunt", taps: ["game/tabs/work", "game/work/hunt_button"],
+                  parent: "game/work", lit: "game/tabs/work" },
+                { panel: "game/business_build", taps: [business, "game/business/build_button"],
+                  parent: "game/business", lit: business },
+                { panel: "game/inventar", taps: [business, "game/business/inventar_button"],
+                  parent: "game/business", lit: business },
+                { panel: "game/map", taps: [business, "game/business/map_button"],
+                  parent: "game/business", lit: "" },
+                { panel: "game/map", tag: "campaign map",
+                  taps: [power, "game/power/battle_button", "game/battle/map_button"],
+                  parent: "game/battle", lit: "" },
+                { panel: "game/buy", tag: "food stall", taps: ["game/tabs/being", "game/being/row_1"],
+                  parent: "game/being", lit: "" },
+                { panel: "game/buy", tag: "horse stall",
+                  taps: ["game/tabs/belong", "game/belong/row_7"], parent: "game/belong", lit: "" },
+                { panel: "game/buy", tag: "workshop stall",
+                  taps: [business, "game/business/row_12"], parent: "game/business", lit: "" },
+                { panel: "game/buy", tag: "work stall", taps: ["game/tabs/work", "game/work/row_14"],
+                  parent: "game/work", lit: "" }
+            ]
+            var realm = ["battle", "army", "domains", "people", "vassals", "tech", "rebels"]
+            for (var i = 0; i < realm.length; ++i)
+                rows.push({ panel: "game/" + realm[i],
+                            taps: [power, "game/power/" + realm[i] + "_button"],
+                            parent: "game/power", lit: power })
+            for (var j = 0; j < rows.length; ++j)
+                rows[j].tag = rows[j].tag || rows[j].panel.substring(5)
+            return rows
+        }
+        function test_5_each_sub_panel_opens_from_its_parent_and_back_returns(data) {
+            for (var i = 0; i < data.taps.length; ++i)
+                tap(data.taps[i])
+            tryVerify(function() { return shown(data.panel) }, 5000, data.panel + " opens")
+            checkShownPanelAndTab(data.panel, data.lit)
+            // The map takes the whole screen: the top bar and the tabs go.
+            compare(shown("game/tabs"), data.panel !== "game/map", "the tabs show")
+            checkShownControls(find(data.panel))
+            var back = find(data.panel + "/back")
+            verify(back.visible && onScreen(back), "the back button is on screen")
+
+            tap(data.panel + "/back")
+            tryVerify(function() { return shown(data.parent) }, 5000, data.parent + " again")
+            verify(!shown(data.panel), data.panel + " closes")
+            verify(shown("game/tabs"), "the tabs show again")
+        }
+
+        function test_6_settings_open_over_home_and_back_returns() {
+            tap("game/tabs/player")
+            tap("game/player/settings_button")
+            tryVerify(function() { return shown("game/settings") }, 5000, "the settings open")
+            checkShownPanelAndTab("game/settings", "game/tabs/player")
+            var ids = ["game/settings/heading", "game/settings/language",
+                       "game/settings/language_label", "game/settings/music",
+                       "game/settings/music_label", "game/settings/sound",
+                       "game/settings/sound_label", "game/settings/exit",
+                       "game/settings/save_exit", "game/settings/link_icons",
+                       "game/settings/link_licence", "game/settings/credits",
+                       "game/settings/back"]
+            for (var i = 0; i < ids.length; ++i)
+                verify(shown(ids[i]), ids[i] + " shows")
+            checkShownControls(find("game/settings"))
+            // The sliders show the settings the game keeps.
+            compare(find("game/settings/music").value, Bridge.node("game/settings/music").value)
+            shoot("game_settings.png")
+
+            tap("game/settings/back")
+            tryVerify(function() { return shown("game/player") }, 5000, "home again")
+            verify(!shown("game/settings"))
+        }
+
+        function test_9_every_id_the_game_screen_asks_for_exists() {
             compare(Bridge.unknownIds, [])
         }
     }
