@@ -50,7 +50,10 @@ public slots:
     // Called once for every test file, each with an engine of its own; the game runs once.
     void qmlEngineAvailable(QQmlEngine* engine) {
         if (!process_) {
-            process_ = std::make_unique<crown::Process>(crown::Services{});
+            crown::Services services;
+            // The game's own texts, as a player sees them.
+            services.resources = std::make_unique<crown::FolderTextResources>(CROWN_TEST_ASSETS);
+            process_ = std::make_unique<crown::Process>(std::move(services));
             process_->scenes().Register("Gallery", build_gallery);
             process_->Start();
             bridge_ = std::make_unique<crown::GameBridge>(*process_);

@@ -62,14 +62,15 @@ Item {
                 target = find(name)
                 return target !== null && target.visible && !shown("game/cutscene")
             }, 5000, name + " is on screen")
-            // A dialog that has just opened lays itself out in the next frame.
-            waitForRendering(target)
+            // A dialog that has just opened lays itself out in the next frame; a screen with
+            // nothing left to lay out draws no frame, so the wait is short.
+            waitForRendering(target, 100)
             mouseClick(target)
         }
         function shoot(file) {
             if (crownShotDir === "")
                 return
-            waitForRendering(win.contentItem)
+            waitForRendering(win.contentItem, 100)
             var image = grabImage(win.contentItem)
             image.save(crownShotDir + "/" + file)
         }
@@ -81,18 +82,24 @@ Item {
                     && r.y + r.height <= win.height + 0.5
         }
         // Every node-bound item shown under this one lies inside the window, and every such
-        // button is big enough for a finger.
+        // button is big enough for a finger, once a screen just opened has been laid out.
         function checkShownControls(item) {
+            waitForRendering(win.contentItem, 100)
+            checkShownControlsIn(item)
+        }
+        function checkShownControlsIn(item) {
             if (!item.visible)
                 return
             if (item.objectName.indexOf("game/") === 0 && item.hasOwnProperty("nodeId")) {
-                verify(inside(item), item.objectName + " lies outside the window")
+                var r = item.mapToItem(win.contentItem, 0, 0, item.width, item.height)
+                verify(inside(item), item.objectName + " lies outside the window at " + r.x + ","
+                       + r.y + " " + r.width + "x" + r.height)
                 if (typeof item.clicked === "function")
                     verify(item.width >= 48 && item.height >= 48,
                            item.objectName + " is " + item.width + "x" + item.height)
             }
             for (var i = 0; i < item.children.length; ++i)
-                checkShownControls(item.children[i])
+                checkShownControlsIn(item.children[i])
         }
         // The only panel shown, and the only tab lit ("" for none).
         function checkShownPanelAndTab(panel, tab) {
@@ -134,7 +141,7 @@ Item {
                        "game/player/balance/minus_health", "game/player/balance/minus_glory",
                        "game/player/balance/minus_money", "game/player/balance/ask_plus",
                        "game/player/balance/ask_minus", "game/top_bar/ask_time",
-                       "game/player/portrait", "game/player/day", "game/player/titul",
+                       "game/player/portrait", "game/player/day", "game/player/titul_glory",
                        "game/player/food", "game/player/house", "game/player/reserve",
                        "game/player/domains", "game/player/settings_button",
                        "game/player/family_button", "game/tabs", "game/tabs/power"]
@@ -143,6 +150,14 @@ Item {
             for (var i = 0; i < ids.length; ++i) {
                 verify(shown(ids[i]), ids[i] + " shows")
                 verify(onScreen(find(ids[i])), ids[i] + " lies inside the window")
+            }
+            // The ledger's captions come from the game once it has them.
+            var captions = ["game/player/balance/plus_caption", "game/player/balance/minus_caption"]
+            for (var c = 0; c < captions.length; ++c) {
+                if (!Bridge.hasNode(captions[c]))
+                    continue
+                verify(shown(captions[c]), captions[c] + " shows")
+                compare(find(captions[c]).text, Bridge.node(captions[c]).text)
             }
             // The statistics show the game's numbers.
             compare(find("game/top_bar/money_text").text, Bridge.node("game/top_bar/money_text").text)
@@ -243,14 +258,14 @@ Item {
                 { panel: "game/map", tag: "campaign map",
                   taps: [power, "game/power/battle_button", "game/battle/map_button"],
                   parent: "game/battle", lit: "" },
-                { panel: "game/buy", tag: "food stall", taps: ["game/tabs/being", "game/being/row_1"],
-                  parent: "game/being", lit: "" },
+                { panel: "game/buy", tag: "food stall",
+                  taps: ["game/tabs/being", "game/being/row_1"], parent: "game/being", lit: "" },
                 { panel: "game/buy", tag: "horse stall",
                   taps: ["game/tabs/belong", "game/belong/row_7"], parent: "game/belong", lit: "" },
                 { panel: "game/buy", tag: "workshop stall",
                   taps: [business, "game/business/row_12"], parent: "game/business", lit: "" },
-                { panel: "game/buy", tag: "work stall", taps: ["game/tabs/work", "game/work/row_14"],
-                  parent: "game/work", lit: "" }
+                { panel: "game/buy", tag: "work stall",
+                  taps: ["game/tabs/work", "game/work/row_14"], parent: "game/work", lit: "" }
             ]
             var realm = ["battle", "army", "domains", "people", "vassals", "tech", "rebels"]
             for (var i = 0; i < realm.length; ++i)

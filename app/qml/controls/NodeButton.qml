@@ -22,10 +22,10 @@ Button {
     enabled: n.interactable
     implicitHeight: Theme.touchTarget
     implicitWidth: Math.max(Theme.touchTarget, contentItem.implicitWidth + 2 * Theme.spacing + 8)
-    onClicked: n.click()
-
     leftPadding: 12
     rightPadding: 12
+    onClicked: n.click()
+
     contentItem: Item {
         // The natural size, so a narrow button shrinks its caption instead of growing.
         implicitWidth: (icon.visible ? icon.width + row.spacing : 0) + label.implicitWidth
@@ -56,6 +56,9 @@ Button {
                 font.weight: Font.DemiBold
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 14
+                // A shrunk caption stays on the button's middle line.
+                height: implicitHeight
+                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 color: !root.enabled ? Theme.inactiveText
                                      : root.kind === "primary" ? Theme.ink : Theme.parchment

@@ -89,15 +89,18 @@ Button {
             anchors.fill: parent
             radius: Theme.radius + 2
             border.width: Theme.border
-            border.color: !root.enabled ? Theme.inactiveText : root.down ? Theme.gold : Theme.goldDark
+            border.color: !root.enabled ? Theme.inactiveText
+                                        : root.down ? Theme.gold : Theme.goldDark
             gradient: Gradient {
                 GradientStop {
                     position: 0
-                    color: !root.enabled ? Theme.woodDark : root.down ? Theme.leather : Theme.woodLight
+                    color: !root.enabled ? Theme.woodDark
+                                         : root.down ? Theme.leather : Theme.woodLight
                 }
                 GradientStop {
                     position: 1
-                    color: !root.enabled ? Theme.woodDark : root.down ? Theme.leatherDark : Theme.leather
+                    color: !root.enabled ? Theme.woodDark
+                                         : root.down ? Theme.leatherDark : Theme.leather
                 }
             }
             // A worked inner edge.
@@ -125,7 +128,8 @@ Button {
                 model: parent.stripes
                 Item {
                     required property int index
-                    readonly property color tone: index % 2 === 0 ? Theme.dangerDark : Theme.parchmentDark
+                    readonly property color tone: index % 2 === 0 ? Theme.dangerDark
+                                                                  : Theme.parchmentDark
                     x: index * parent.stripe
                     width: parent.stripe
                     height: parent.height

@@ -46,6 +46,7 @@ Button {
             wrapMode: Text.NoWrap
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
+            verticalAlignment: Text.AlignBottom
             font.family: Theme.textFamily
             font.pixelSize: 18
             font.weight: root.selected ? Font.Bold : Font.DemiBold

@@ -100,8 +100,10 @@ NodePanel {
                     spacing: 12
                     visible: children.length > 0
                 }
+                // An empty line (a language still without it) leaves no blank page behind.
                 ParchmentCard {
                     visible: Bridge.hasNode(root.comingId)
+                             && Bridge.node(root.comingId).text !== ""
                     Layout.fillWidth: true
                     Layout.topMargin: 6
                     Loader {

@@ -70,6 +70,20 @@ NodePanel {
                 spacing: 12
 
                 NodeLabel {
+                    nodeId: "game/day_report/heading"
+                    onParchment: true
+                    visible: n.shown && text !== ""
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.inkSoft
+                    font.pixelSize: 18
+                    font.weight: Font.DemiBold
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 3
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+                NodeLabel {
                     nodeId: "game/day_report/day"
                     textStyle: "title"
                     onParchment: true
