@@ -31,7 +31,8 @@ TEST(Scenes, MenuLoadsGameAtTheEndOfTheFrameAndBack) {
     EXPECT_EQ(w.scene().ui().find("menu/title"), nullptr);
 
     EXPECT_EQ(w.prefs->GetString("name"), "Ada");
-    w.scene().button("game/menu_button").Click();
+    ASSERT_TRUE(w.scene().button("game/player/settings_button").Click());
+    ASSERT_TRUE(w.scene().button("game/settings/save_exit").Click());
     w.frames(0.1);
     EXPECT_EQ(w.scene().name(), kMainMenuScene);
     EXPECT_GE(w.prefs->commits(), 7);  // the store's batch ends with every frame

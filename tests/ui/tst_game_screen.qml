@@ -145,8 +145,6 @@ Item {
                        "game/player/food", "game/player/house", "game/player/reserve",
                        "game/player/domains", "game/player/settings_button",
                        "game/player/family_button", "game/tabs", "game/tabs/power"]
-            if (Bridge.hasNode("game/menu_button"))
-                ids.push("game/menu_button")
             for (var i = 0; i < ids.length; ++i) {
                 verify(shown(ids[i]), ids[i] + " shows")
                 verify(onScreen(find(ids[i])), ids[i] + " lies inside the window")

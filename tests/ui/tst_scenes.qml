@@ -40,7 +40,7 @@ Item {
             mouseClick(target)
         }
 
-        function test_menu_button_opens_the_game_and_back() {
+        function test_a_new_life_opens_the_game_and_save_and_leave_returns() {
             compare(Bridge.sceneName, "Main Menu")
             var title = findByObjectName(root, "menu/title")
             verify(title !== null)
@@ -57,10 +57,11 @@ Item {
             keyClick(Qt.Key_Return)
             tap("menu/newgame_panel/begin")
             tryCompare(Bridge, "sceneName", "Game", 5000)
-            tryVerify(function() { return findByObjectName(root, "game/menu_button") !== null })
+            tryVerify(function() { return findByObjectName(root, "game/player/settings_button") !== null })
             verify(Bridge.hasNode("game/top_bar/money_text"))
 
-            tap("game/menu_button")
+            tap("game/player/settings_button")
+            tap("game/settings/save_exit")
             tryCompare(Bridge, "sceneName", "Main Menu", 5000)
             // Every id the screens asked for exists in its scene.
             compare(Bridge.unknownIds, [])

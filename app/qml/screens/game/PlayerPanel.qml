@@ -370,19 +370,6 @@ NodePanel {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                 }
-                // The way back to the menu, while the game has one here.
-                Loader {
-                    active: Bridge.hasNode("game/menu_button")
-                    visible: active && item !== null && item.n.shown
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.preferredHeight: Theme.touchTarget
-                    sourceComponent: NodeButton {
-                        nodeId: "game/menu_button"
-                        kind: "secondary"
-                        iconSprite: "ui_back"
-                    }
-                }
             }
             Item {
                 Layout.preferredHeight: 4

@@ -30,7 +30,6 @@ inline constexpr const char* kMinusGlory = "game/player/balance/minus_glory";
 inline constexpr const char* kMinusMoney = "game/player/balance/minus_money";
 inline constexpr const char* kAskPlus = "game/player/balance/ask_plus";
 inline constexpr const char* kAskMinus = "game/player/balance/ask_minus";
-inline constexpr const char* kMenuButton = "game/menu_button";
 
 inline constexpr const char* kReportDay = "game/day_report/day";
 inline constexpr const char* kReportTitul = "game/day_report/titul";

@@ -50,8 +50,6 @@ void build_nodes(ui::UiModel& ui) {
     }
     ui.Add<ui::Button>(kAskPlus);
     ui.Add<ui::Button>(kAskMinus);
-    ui.Add<ui::Button>(kMenuButton);
-    ui.Add<ui::Label>(std::string(kMenuButton) + "/text").SetText("Main Menu");
     ui.Add<ui::Button>(kAskTime);
     // The day report.
     for (const char* id : {kReportDay, kReportTitul, kReportHealth, kReportGlory, kReportMoney}) {
@@ -157,7 +155,6 @@ void build_game(Scene& scene) {
     ui.button(kAskMinus).AddListener([&data] { data.Open_Ask(2); });
     ui.button(kAskTime).AddListener([&data] { data.Open_Ask(3); });
     ui.button(kAskClose).AddListener([&data] { data.Close_Ask(); });
-    ui.button(kMenuButton).AddListener([&high] { high.Save_and_Exit(); });
 
     add_language_choice(scene, parts);
     high.DrDown_Script = scene.find<DropDownLocale>();
