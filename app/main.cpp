@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 
+#include "AssetCheck.h"
 #include "GameApp.h"
 #include "ScriptRunner.h"
 #include "bridge/GameBridge.h"
@@ -34,11 +35,14 @@ QString default_prefs_path() {
     return dir + "/prefs.sqlite";
 }
 
-int show_store_error(QGuiApplication& app, const std::string& message) {
+int show_start_error(QGuiApplication& app, const std::string& message,
+                     const QString& heading = QString()) {
     std::cerr << "humble-crown: " << message << "\n";
     QQmlApplicationEngine engine;
     engine.addImportPath("qrc:/");
-    engine.setInitialProperties({{"message", QString::fromStdString(message)}});
+    QVariantMap props{{"message", QString::fromStdString(message)}};
+    if (!heading.isEmpty()) props.insert("heading", heading);
+    engine.setInitialProperties(props);
     engine.load(QUrl("qrc:/HumbleCrown/qml/StoreError.qml"));
     if (engine.rootObjects().isEmpty()) return 1;
     // Offscreen runs have nobody to press Quit.
@@ -78,8 +82,15 @@ int main(int argc, char** argv) {
         const QString path =
             parser.isSet(prefs_opt) ? parser.value(prefs_opt) : default_prefs_path();
         auto opened = crown::SqlitePrefStore::Open(path.toStdString(), services.log.get());
-        if (!opened.store) return show_store_error(app, opened.error);
+        if (!opened.store) return show_start_error(app, opened.error);
         services.prefs = std::move(opened.store);
+    }
+    // The game does not run on half-read tables: every resource is checked first.
+    {
+        std::ostringstream out, err;
+        if (crown::check_assets(parser.value(assets_opt).toStdString(), out, err) != 0) {
+            return show_start_error(app, err.str(), "The game's files are damaged");
+        }
     }
     services.resources =
         std::make_unique<crown::FolderTextResources>(parser.value(assets_opt).toStdString());

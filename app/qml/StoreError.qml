@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Window
 import HumbleCrown
 
-// Shown instead of the game when the save store cannot be used; the file is left as it was.
+// Shown instead of the game when it cannot start: a save store it cannot use (left exactly as
+// it was) or damaged game files.
 Window {
     required property string message
+    property string heading: "Your saved game could not be opened"
     width: Theme.designWidth
     height: 420
     visible: true
@@ -18,7 +20,7 @@ Window {
         spacing: Theme.spacing * 2
         Text {
             width: parent.width
-            text: "Your saved game could not be opened"
+            text: heading
             color: Theme.gold
             font.family: Theme.textFamily
             font.pixelSize: Theme.headingSize

@@ -296,7 +296,8 @@ TEST(PanelLocalizers, WaitForTheFirstLabel) {
     w.load({.label = false, .dropdown = true, .localizers = true});
     EXPECT_EQ(w.language(), "English");
     EXPECT_FALSE(Locale::CurrentLanguageHasBeenSet(*w.process));
-    EXPECT_EQ(w.process->buy_panel.parametrs[1], "");
+    // The shop keeps the table it was created with (the shipped English one); the others none.
+    EXPECT_EQ(w.process->buy_panel.parametrs[1], "en names");
     EXPECT_EQ(w.process->localization_battle.history, "");
     EXPECT_EQ(w.process->localization_event.only_text_data, "");
 }

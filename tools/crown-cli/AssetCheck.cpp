@@ -8,6 +8,7 @@
 
 #include "localization/DropDownLocale.h"
 #include "localization/Locale.h"
+#include "shop/ShopTables.h"
 
 namespace crown {
 
@@ -53,6 +54,39 @@ int check_key_files(const fs::path& root, std::ostream& err, int& files) {
     return problems;
 }
 
+// The shop's numbers table and every language's names table.
+int check_shop_tables(const fs::path& root, std::ostream& err, int& files) {
+    int problems = 0;
+    auto check = [&](const fs::path& file, bool numbers) {
+        if (!fs::is_regular_file(file)) {
+            err << file.string() << ":0: the shop's table is missing\n";
+            ++problems;
+            return;
+        }
+        ++files;
+        Buy_Panel::Shared scratch;
+        std::vector<TableProblem> found;
+        const std::string text = read_all(file);
+        if (numbers) {
+            read_shop_numbers(text, scratch, &found);
+        } else {
+            read_shop_names(text, scratch, &found);
+        }
+        for (const auto& p : found) {
+            err << file.string() << ":" << p.line << ": " << p.what << "\n";
+            ++problems;
+        }
+    };
+    check(root / (std::string(kShopNumbersResource) + ".txt"), true);
+    for (const auto& choice : DropDownLocale::kChoices) {
+        const std::string name = Resours::Localization::language_name(choice.language);
+        const fs::path file = root / "localization" / name / (std::string("BP_NameDes") + ".txt");
+        // Only languages that have a folder must carry the table; English always must.
+        if (name == "English" || fs::is_directory(root / "localization" / name)) check(file, false);
+    }
+    return problems;
+}
+
 }  // namespace
 
 int check_assets(const std::string& folder, std::ostream& out, std::ostream& err) {
@@ -62,12 +96,13 @@ int check_assets(const std::string& folder, std::ostream& out, std::ostream& err
         return 1;
     }
     int files = 0;
-    const int problems = check_key_files(folder, err, files);
+    const int problems =
+        check_key_files(folder, err, files) + check_shop_tables(folder, err, files);
     if (problems > 0) {
         err << "assets: " << problems << " problem(s)\n";
         return 1;
     }
-    out << "assets: " << folder << ": " << files << " key files, no problems\n";
+    out << "assets: " << folder << ": " << files << " files, no problems\n";
     return 0;
 }
 
