@@ -57,7 +57,7 @@ TEST(Navigation, EverySwitchAndItsWayBack) {
         {"game/tabs/power", "game/power/rebels_button", "game/rebels", 21, "game/rebels/back",
          "game/power", 5},
         {"game/tabs/being", "game/being/row_3", "game/buy", 7, "game/buy/back", "game/being", 1},
-        {"game/tabs/belong", "game/belong/row_9", "game/buy", 7, "game/buy/back", "game/belong", 2},
+        {"game/tabs/belong", "game/belong/row_7", "game/buy", 7, "game/buy/back", "game/belong", 2},
         {"game/tabs/business", "game/business/row_12", "game/buy", 7, "game/buy/back",
          "game/business", 4},
         {"game/tabs/work", "game/work/row_13", "game/buy", 7, "game/buy/back", "game/work", 3},

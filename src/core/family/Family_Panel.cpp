@@ -19,5 +19,8 @@ int Family_Panel::Parents_Profit() const {
 int Family_Panel::Streng_Family() const {
     return 0;
 }
+float Family_Panel::BlackSwith_Modificator() const {
+    return 1.0f;
+}
 
 }  // namespace crown

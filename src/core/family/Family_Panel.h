@@ -24,6 +24,8 @@ public:
     int Parents_Profit() const;
     // Army strength the wife and the friends in arms bring.
     int Streng_Family() const;
+    // Share of the smith's price left by the blacksmiths among friends (1 with none).
+    float BlackSwith_Modificator() const;
 
 private:
     Process& process_;

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "common/Format.h"
 #include "common/Numeric.h"
+#include "family/Family_Panel.h"
+#include "localization/Locale.h"
 #include "scenes/Process.h"
 #include "shop/ShopTables.h"
+#include "stats/Data_Money.h"
+#include "trade/Business_Panel.h"
+#include "ui/Node.h"
 
 namespace crown {
 
@@ -82,6 +88,182 @@ void Buy_Panel::BP_Localize() {
             process_.log().Error("shop names, line " + std::to_string(p.line) + ": " + p.what);
         }
     }
+}
+
+}  // namespace crown
+
+namespace crown {
+
+namespace {
+void show(ui::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+void set(ui::Label* l, const std::string& text) {
+    if (l) l->SetText(text);
+}
+}  // namespace
+
+float Buy_Panel::ProPan_Plus_Money_Mod() const {
+    return s_.book_and_picture[4] ? 0.5f : 0.0f;
+}
+
+void Buy_Panel::UpdateLocale(Process& process) {
+    using Resours::Localization::lookup;
+    Shared& s = process.buy_panel;
+    lookup(process, "buy_locale", s.buy_locale);
+    lookup(process, "sell_locale", s.sell_locale);
+    lookup(process, "everyday_locale", s.everyday_locale);
+    lookup(process, "onetime_locale", s.onetime_locale);
+    lookup(process, "zapas_locale", s.zapas_locale);
+    lookup(process, "work_reward", s.reward_locale);
+    lookup(process, "moreprofit_locale", s.moreprofit_locale);
+}
+
+void Buy_Panel::BP_Change(int row, int total, int current_number) {
+    s_.BP_row = row;
+    s_.BP_total = total;
+    s_.BP_current = current_number;
+    const bool work = row == 13 || row == 14;
+    if (row >= 1 && row <= 12) {
+        show(button_buy, true);
+        show(BP_button_work, false);
+    } else if (work) {
+        Work_Type(row, current_number);
+        show(button_buy, false);
+        show(BP_button_work, true);
+    }
+    const int r = row - 1, c = current_number;
+    if (row < 1 || row > 14 || c < 0 || c > 4) return;
+    // The picture: goods and books, workshops, or kinds of work.
+    if (BP_Main_image) {
+        const int n = row <= 10   ? r * 5 + c + 1
+                      : row <= 12 ? (row - 11) * 4 + c + 1
+                                  : (row - 13) * 5 + c + 1;
+        BP_Main_image->SetSprite((row <= 10   ? "being_"
+                                  : row <= 12 ? "business_"
+                                              : "works_") +
+                                 std::to_string(n));
+    }
+    // Each line shows only when its value is not 0.
+    auto line = [&](ui::Node* object, ui::Label* label, int v, const std::string& text) {
+        show(object, v != 0);
+        if (v != 0 && !text.empty()) set(label, text);
+    };
+    const int h = s_.health_data[r][c], g = s_.glory_data[r][c], st = s_.streng_data[r][c],
+              m = s_.moneylost_data[r][c];
+    std::string htext;
+    if (row <= 4 || row == 9) htext = "+" + std::to_string(h) + " " + s_.everyday_locale;
+    if (work) htext = "-" + std::to_string(h) + " " + s_.onetime_locale;
+    if (row == 8) htext = s_.zapas_locale + " " + std::to_string(h);
+    line(BP_health, BP_health_TMP, h, htext);
+    line(BP_glory, BP_glory_TMP, g,
+         "+" + std::to_string(g) + " " + (row <= 10 ? s_.everyday_locale : s_.onetime_locale));
+    line(BP_streng, BP_streng_TMP, st, "+" + std::to_string(st));
+    line(BP_money, BP_money_TMP, m,
+         work ? s_.reward_locale + ": " + std::to_string(m)
+              : "-" + std::to_string(m) + " " + s_.everyday_locale);
+    Cost_Method(row, current_number);
+    set(BP_name_TMP, s_.names_data[r][c]);
+    const std::string& d = s_.descript_data[r][c];
+    show(BP_desription, d.size() >= 3);
+    if (d.size() >= 3) set(BP_desription_TMP, d);
+}
+
+void Buy_Panel::BP_L_Button() {
+    BP_Change(s_.BP_row, s_.BP_total, s_.BP_current - 1);
+    if (s_.BP_current <= 0) show(BP_left_button, false);
+    if (s_.BP_total == s_.BP_current + 2) show(BP_right_button, true);
+}
+
+void Buy_Panel::BP_R_Button() {
+    BP_Change(s_.BP_row, s_.BP_total, s_.BP_current + 1);
+    if (s_.BP_total == s_.BP_current + 1) show(BP_right_button, false);
+    if (s_.BP_current > 0) show(BP_left_button, true);
+}
+
+void Buy_Panel::BP_Left_Button_DeActive() {
+    show(BP_left_button, false);
+    show(BP_right_button, true);
+}
+
+int Buy_Panel::Price(int row, int item) const {
+    const int v = s_.cost_data[row - 1][item];
+    if (row != 5 && row != 6) return v;
+    const float k = Family_Script ? Family_Script->BlackSwith_Modificator() : 1.0f;
+    return checked_trunc(static_cast<float>(v) * k);
+}
+
+bool Buy_Panel::Owned(int row, int item) const {
+    if (row >= 1 && row <= 8) return s_.stuff_and_being[row - 1] == item + 1;
+    if (row == 9 || row == 10) return s_.book_and_picture[(row - 9) * 5 + item];
+    if (row == 11 || row == 12) return s_.business_workshop[row - 11] == item + 1;
+    return false;
+}
+
+void Buy_Panel::Cost_Method(int row, int current_number) {
+    if (button_buy) button_buy->SetInteractable(true);
+    if (row < 1 || row > 12 || current_number < 0 || current_number > 4) return;
+    if (s_.cost_data[row - 1][current_number] == 0) return;
+    if (Owned(row, current_number)) {
+        set(BP_buy_button_TMP, s_.sell_locale);
+        return;
+    }
+    const int price = Price(row, current_number);
+    set(BP_buy_button_TMP, s_.buy_locale + ": " + FormatNumberWithSpaces(price));
+    Cost_Method_Button(price);
+}
+
+void Buy_Panel::Cost_Method_Button(int cost_item) {
+    if (button_buy) button_buy->SetInteractable(process_.data_money.money >= cost_item);
+}
+
+void Buy_Panel::BP_Buy_Button() {
+    const int row = s_.BP_row, item = s_.BP_current;
+    if (row < 1 || row > 12 || item < 0 || item > 4) return;
+    const int p = Price(row, item);
+    PrefStore& prefs = process_.prefs();
+    // A purchase happens only when the money is there at the moment of pressing.
+    if (!Owned(row, item) && process_.data_money.money < p) return;
+    int m = 0;
+    if (row <= 8 || row >= 11) {
+        int& entry = row <= 8 ? s_.stuff_and_being[row - 1] : s_.business_workshop[row - 11];
+        const std::string key = row <= 8 ? "stuff_and_being" + std::to_string(row)
+                                         : "business_workshop" + std::to_string(row - 10);
+        if (entry == item + 1) {
+            entry = 0;
+            prefs.SetInt(key, 0);
+            m = -(p / 2);
+        } else {
+            // Whatever the row held before is replaced, without a refund.
+            entry = item + 1;
+            prefs.SetInt(key, item + 1);
+            m = p;
+            if (row == 8) Data_Money::SetZapasHealth(process_, s_.health_data[7][item]);
+        }
+    } else {
+        bool& flag = s_.book_and_picture[(row - 9) * 5 + item];
+        // Books and pictures are kept for good.
+        if (!flag) {
+            flag = true;
+            prefs.SetInt("book_and_picture" + std::to_string((row - 9) * 5 + item + 1), 1);
+            m = p;
+        }
+    }
+    if (Data_Script) {
+        Data_Script->Money_Method(m);
+        Data_Script->Plus_Health_Recalculation();
+        Data_Script->Plus_Glory_Recalculation();
+        Data_Script->Plus_Money_Recalculation();
+        Data_Script->Minus_Glory_Recalculation();
+        Data_Script->Minus_Money_Recalculation();
+    }
+    if (Business_Script) Business_Script->Profit_TMP_Update();
+    Cost_Method(row, item);
+}
+
+void Buy_Panel::Work_Type(int row, int current_number) {
+    if (row == 13) s_.type_work = current_number + 1;
+    if (row == 14) s_.type_work = current_number + 6;
 }
 
 }  // namespace crown

@@ -8,6 +8,15 @@
 namespace crown {
 
 class Process;
+class Data_Money;
+class Family_Panel;
+class Business_Panel;
+namespace ui {
+class Button;
+class Image;
+class Label;
+class Node;
+}  // namespace ui
 
 // The shop's catalogue: 14 rows of up to 5 items, what the player owns of them and the item
 // view. The numbers come from the shop's tables; until those are read every number is 0.
@@ -24,7 +33,13 @@ public:
         std::array<bool, 10> book_and_picture{};
         // Workshops of rows 11 and 12: 0 or the owned item index + 1.
         std::array<int, 2> business_workshop{};
-        int BP_row = 0;  // not stored: the row shown in the item view
+        int BP_row = 0;      // not stored: the row shown in the item view
+        int BP_total = 0;    // not stored: how many items that row has
+        int BP_current = 0;  // not stored: the item shown
+        int type_work = 0;   // not stored: the kind of work shown, 1 to 10
+        // The seven words of the item view, from the language.
+        std::string buy_locale, sell_locale, everyday_locale, onetime_locale, zapas_locale,
+            reward_locale, moreprofit_locale;  // not stored
         // The catalogue's numbers, read from the shop's table.
         Grid health_data{}, glory_data{}, streng_data{}, moneylost_data{}, cost_data{};
         // Item names and descriptions in the current language.
@@ -43,6 +58,50 @@ public:
     int ProPan_Plus_Health() const;
     // Daily glory of the owned goods, books and pictures.
     int ProPan_Plus_Glory() const;
+    // Extra share of the business profit from the book of trade.
+    float ProPan_Plus_Money_Mod() const;
+
+    // Shows one item in the item view.
+    void BP_Change(int row, int total, int current_number);
+    // The browse arrows.
+    void BP_L_Button();
+    void BP_R_Button();
+    void BP_Left_Button_DeActive();
+    // The item's price: the table's, or for the smith's goods the blacksmith's.
+    int Price(int row, int item) const;
+    // True when the player owns the item.
+    bool Owned(int row, int item) const;
+    // Sets the buy button's caption and whether it can be pressed.
+    void Cost_Method(int row, int current_number);
+    void Cost_Method_Button(int cost_item);
+    // Buys the item shown, or sells it back when owned.
+    void BP_Buy_Button();
+    // The kind of work shown, 1 to 10.
+    void Work_Type(int row, int current_number);
+    // Refreshes the seven words.
+    static void UpdateLocale(Process& process);
+
+    // Per-scene references, set by the scene assembly.
+    ui::Image* BP_Main_image = nullptr;
+    ui::Label* BP_name_TMP = nullptr;
+    ui::Label* BP_desription_TMP = nullptr;
+    ui::Label* BP_health_TMP = nullptr;
+    ui::Label* BP_glory_TMP = nullptr;
+    ui::Label* BP_streng_TMP = nullptr;
+    ui::Label* BP_money_TMP = nullptr;
+    ui::Label* BP_buy_button_TMP = nullptr;
+    ui::Node* BP_desription = nullptr;
+    ui::Node* BP_health = nullptr;
+    ui::Node* BP_glory = nullptr;
+    ui::Node* BP_streng = nullptr;
+    ui::Node* BP_money = nullptr;
+    ui::Button* button_buy = nullptr;
+    ui::Node* BP_button_work = nullptr;
+    ui::Node* BP_left_button = nullptr;
+    ui::Node* BP_right_button = nullptr;
+    Data_Money* Data_Script = nullptr;
+    Family_Panel* Family_Script = nullptr;
+    Business_Panel* Business_Script = nullptr;
     // Re-reads the item names and descriptions from the names table.
     void BP_Localize();
 

@@ -306,6 +306,7 @@ void Data_Money::UpdateLocaleData() {
     for (int n = 1; n <= 29; ++n) {
         Resours::Localization::lookup(process_, "ask_" + std::to_string(n), s_.ask_messeges[n]);
     }
+    Buy_Panel::UpdateLocale(process_);
     Player_Panel::UpdateLocale(process_);
 }
 

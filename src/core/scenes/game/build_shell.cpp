@@ -143,6 +143,9 @@ constexpr TestButton kTestButtons[] = {
     {"game/player/test_money", "test_money", &Data_Money::TestMoney},
 };
 
+// How many items each shop row offers (rows 11 and 12 have four).
+constexpr int kRowTotals[14] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 5, 5};
+
 // Link buttons and the pages they open.
 struct Link {
     const char* id;
@@ -198,6 +201,19 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
         ui.Add<ui::Button>(t.id).SetActive(false);
         caption(scene, parts, t.id, t.key);
     }
+    // The item view.
+    ui.Add<ui::Image>("game/buy/image");
+    ui.Add<ui::Label>("game/buy/name");
+    for (const char* line : {"description", "health", "glory", "streng", "money"}) {
+        ui.Add<ui::Group>(std::string("game/buy/") + line);
+        ui.Add<ui::Label>(std::string("game/buy/") + line + "/text");
+    }
+    ui.Add<ui::Button>("game/buy/buy_button");
+    ui.Add<ui::Label>("game/buy/buy_button/text");
+    ui.Add<ui::Button>("game/buy/work_button").SetActive(false);
+    caption(scene, parts, "game/buy/work_button", "button_work_shift");
+    ui.Add<ui::Button>("game/buy/left");
+    ui.Add<ui::Button>("game/buy/right");
     ui.Add<ui::Button>("game/business/map_button");
     caption(scene, parts, "game/business/map_button", "button_map");
     ui.Add<ui::Button>("game/battle/map_button");
@@ -258,9 +274,12 @@ void wire_shell(Scene& scene, GameParts& parts) {
     for (const RowCard& c : kRowCards) {
         for (int row = c.first; row <= c.last; ++row) {
             ui.button(std::string(c.panel) + "/row_" + std::to_string(row))
-                .AddListener([&high, &shop, row] {
-                    shop.BP_row = row;
+                .AddListener([&high, &shop, &panel = *parts.shop, row] {
+                    // Books and pictures wait for a home to hang and shelve them in.
+                    if ((row == 9 || row == 10) && shop.stuff_and_being[7] <= 0) return;
                     high.Buy_Panel_Open();
+                    panel.BP_Change(row, kRowTotals[row - 1], 0);
+                    panel.BP_Left_Button_DeActive();
                 });
         }
     }
@@ -274,6 +293,30 @@ void wire_shell(Scene& scene, GameParts& parts) {
         ui.button(t.id).AddListener([&data, op = t.op] { (data.*op)(); });
         parts.test->test_button.push_back(&ui.node(t.id));
     }
+    Buy_Panel& bp = *parts.shop;
+    bp.BP_Main_image = &ui.image("game/buy/image");
+    bp.BP_name_TMP = &ui.label("game/buy/name");
+    bp.BP_desription = &ui.node("game/buy/description");
+    bp.BP_desription_TMP = &ui.label("game/buy/description/text");
+    bp.BP_health = &ui.node("game/buy/health");
+    bp.BP_health_TMP = &ui.label("game/buy/health/text");
+    bp.BP_glory = &ui.node("game/buy/glory");
+    bp.BP_glory_TMP = &ui.label("game/buy/glory/text");
+    bp.BP_streng = &ui.node("game/buy/streng");
+    bp.BP_streng_TMP = &ui.label("game/buy/streng/text");
+    bp.BP_money = &ui.node("game/buy/money");
+    bp.BP_money_TMP = &ui.label("game/buy/money/text");
+    bp.button_buy = &ui.button("game/buy/buy_button");
+    bp.BP_buy_button_TMP = &ui.label("game/buy/buy_button/text");
+    bp.BP_button_work = &ui.node("game/buy/work_button");
+    bp.BP_left_button = &ui.node("game/buy/left");
+    bp.BP_right_button = &ui.node("game/buy/right");
+    bp.Data_Script = parts.data;
+    bp.Family_Script = parts.family;
+    bp.Business_Script = parts.business;
+    ui.button("game/buy/buy_button").AddListener([&bp] { bp.BP_Buy_Button(); });
+    ui.button("game/buy/left").AddListener([&bp] { bp.BP_L_Button(); });
+    ui.button("game/buy/right").AddListener([&bp] { bp.BP_R_Button(); });
     ui.button("game/business/map_button").AddListener([&high] { high.Map_Panel_Open(0); });
     ui.button("game/battle/map_button").AddListener([&high] { high.Map_Panel_Open(1); });
 
