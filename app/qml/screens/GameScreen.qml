@@ -48,10 +48,12 @@ NodePanel {
         SettingsPanel {
             anchors.fill: parent
         }
+        BuyPanel {
+            anchors.fill: parent
+        }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
-                { id: "game/buy", sprite: "ui_shop" },
                 { id: "game/family", sprite: "ui_family" },
                 { id: "game/map", sprite: "ui_map" },
                 { id: "game/developer", sprite: "ui_tutorial" },

@@ -38,7 +38,7 @@ constexpr PanelInfo kPanelInfo[] = {
     {H::kBusiness, "panel_business", "coming_business"},
     {H::kPower, "panel_power", "coming_power"},
     {H::kBattle, "panel_battle", "coming_battle"},
-    {H::kBuy, "panel_buy", "coming_buy"},
+    {H::kBuy, "panel_buy", nullptr},
     {H::kDayReport, "panel_day_report", nullptr},
     {H::kSettings, "panel_settings", nullptr},
     {H::kFamily, "panel_family", "coming_family"},
