@@ -202,9 +202,13 @@ TEST(SaveSlots, RecordAndReproduceEveryCopiedKeyWithItsType) {
         if (k.spec->slot == SlotForm::None) continue;
         const PrefValue want = value_for(k, ++n);
         EXPECT_EQ(p.TypeOf(k.key), k.spec->type) << k.key;
-        if (const int* i = std::get_if<int>(&want)) EXPECT_EQ(p.GetInt(k.key), *i) << k.key;
-        if (const float* f = std::get_if<float>(&want)) EXPECT_EQ(p.GetFloat(k.key), *f) << k.key;
-        if (const auto* t = std::get_if<std::string>(&want)) EXPECT_EQ(p.GetString(k.key), *t);
+        if (const int* i = std::get_if<int>(&want)) {
+            EXPECT_EQ(p.GetInt(k.key), *i) << k.key;
+        } else if (const float* f = std::get_if<float>(&want)) {
+            EXPECT_EQ(p.GetFloat(k.key), *f) << k.key;
+        } else if (const auto* t = std::get_if<std::string>(&want)) {
+            EXPECT_EQ(p.GetString(k.key), *t) << k.key;
+        }
     }
     EXPECT_EQ(p.GetInt("save_current"), 2);
     EXPECT_EQ(p.GetFloat("music_mix"), 0.9f);  // not a slot's business

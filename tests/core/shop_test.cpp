@@ -131,3 +131,56 @@ TEST(Shop, TheSmithsGoodsFollowTheBlacksmithPrice) {
 
 }  // namespace
 }  // namespace crown
+
+namespace crown {
+namespace {
+
+TEST(Shop, CardsShowWhatIsOwnedAndFadeWhenNothingIs) {
+    ShopWorld w(100);
+    auto& picture = w.scene().ui().image("game/being/row_1/image");
+    EXPECT_EQ(picture.color().a, 0.5f);
+    w.click("game/tabs/being");
+    w.click("game/being/row_1");
+    w.click("game/buy/right");
+    w.click("game/buy/buy_button");
+    // The card that opened the view follows the purchase at once.
+    EXPECT_EQ(picture.color().a, 1.0f);
+    EXPECT_EQ(picture.sprite(), "being_2");
+    EXPECT_EQ(w.text("game/being/row_1/name"), "Bread");
+    w.click("game/buy/buy_button");
+    EXPECT_EQ(picture.color().a, 0.5f);
+}
+
+}  // namespace
+}  // namespace crown
+
+namespace crown {
+namespace {
+
+TEST(Shop, WorkRowsHandTheirTermsToTheShift) {
+    ShopWorld w(0);
+    auto& s = w.process->buy_panel;
+    s.moneylost_data[13][2] = 120;
+    s.health_data[13][2] = 25;
+    s.glory_data[13][2] = 4;
+    s.cost_data[13][2] = 900;
+    w.click("game/tabs/work");
+    w.click("game/work/row_14");
+    EXPECT_FALSE(w.shown("game/buy/buy_button"));
+    EXPECT_TRUE(w.shown("game/buy/work_button"));
+    w.click("game/buy/right");
+    w.click("game/buy/right");
+    EXPECT_EQ(s.type_work, 8);
+    ui::Image& shift_picture = w.scene().ui().image("game/buy/image");
+    const Buy_Panel::WorkTerms t = w.shop().Work_Transfer(&shift_picture);
+    EXPECT_EQ(t.salary, 120);
+    EXPECT_EQ(t.health_cost, 25);
+    EXPECT_EQ(t.glory_profit, 4);
+    EXPECT_EQ(t.glory_request, 900);
+    EXPECT_EQ(t.type_work, 8);
+    EXPECT_EQ(shift_picture.sprite(), "works_8");
+    EXPECT_EQ(s.shulte_level, 8);
+}
+
+}  // namespace
+}  // namespace crown

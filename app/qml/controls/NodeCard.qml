@@ -17,6 +17,10 @@ Button {
     // A striped market awning along the top, for the stalls of the shop.
     property bool awning: false
     property int captionSize: 22
+    // How strongly the picture shows (a faded picture: nothing owned yet).
+    property real iconOpacity: 1
+    // A second, smaller line under the caption (what is owned), or "".
+    property string detail: ""
     readonly property var n: Bridge.node(nodeId)
     readonly property string captionId: nodeId + "/text"
     readonly property var caption: Bridge.hasNode(captionId) ? Bridge.node(captionId) : null
@@ -51,7 +55,7 @@ Button {
                 height: root.iconSize
                 source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
                 sourceSize: Qt.size(width, height)
-                opacity: root.enabled ? 1 : 0.5
+                opacity: root.enabled ? root.iconOpacity : 0.5
             }
         }
         Text {
@@ -71,6 +75,18 @@ Button {
             font.weight: root.horizontal ? Font.Medium : Font.DemiBold
             lineHeight: 0.95
             color: root.enabled ? Theme.parchment : Theme.inactiveText
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.columnSpan: root.horizontal ? 2 : 1
+            visible: root.detail !== ""
+            text: root.detail
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            font.family: Theme.textFamily
+            font.pixelSize: Theme.smallSize - 2
+            font.italic: true
+            color: Theme.gold
         }
     }
 

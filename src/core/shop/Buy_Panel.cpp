@@ -7,6 +7,7 @@
 #include "family/Family_Panel.h"
 #include "localization/Locale.h"
 #include "scenes/Process.h"
+#include "shop/Buy_Item.h"
 #include "shop/ShopTables.h"
 #include "stats/Data_Money.h"
 #include "trade/Business_Panel.h"
@@ -258,7 +259,28 @@ void Buy_Panel::BP_Buy_Button() {
         Data_Script->Minus_Money_Recalculation();
     }
     if (Business_Script) Business_Script->Profit_TMP_Update();
+    if (Buy_Item_Current) Buy_Item_Current->Buy_Item_Start_Data();
     Cost_Method(row, item);
+}
+
+Buy_Panel::WorkTerms Buy_Panel::Work_Transfer(ui::Image* main_image) {
+    WorkTerms t;
+    const int row = s_.BP_row, c = s_.BP_current;
+    if (row != 13 && row != 14) return t;
+    if (c < 0 || c > 4) return t;
+    if (main_image) main_image->SetSprite("works_" + std::to_string((row - 13) * 5 + c + 1));
+    t.salary = s_.moneylost_data[row - 1][c];
+    t.health_cost = s_.health_data[row - 1][c];
+    t.glory_profit = s_.glory_data[row - 1][c];
+    t.glory_request = s_.cost_data[row - 1][c];
+    t.type_work = s_.type_work;
+    Shulte_LVL();
+    return t;
+}
+
+void Buy_Panel::Shulte_LVL() {
+    if (s_.BP_row == 13) s_.shulte_level = s_.BP_current + 1;
+    if (s_.BP_row == 14) s_.shulte_level = s_.BP_current + 6;
 }
 
 void Buy_Panel::Work_Type(int row, int current_number) {

@@ -9,6 +9,7 @@ namespace crown {
 
 class Process;
 class Data_Money;
+class Buy_Item;
 class Family_Panel;
 class Business_Panel;
 namespace ui {
@@ -33,10 +34,11 @@ public:
         std::array<bool, 10> book_and_picture{};
         // Workshops of rows 11 and 12: 0 or the owned item index + 1.
         std::array<int, 2> business_workshop{};
-        int BP_row = 0;      // not stored: the row shown in the item view
-        int BP_total = 0;    // not stored: how many items that row has
-        int BP_current = 0;  // not stored: the item shown
-        int type_work = 0;   // not stored: the kind of work shown, 1 to 10
+        int BP_row = 0;        // not stored: the row shown in the item view
+        int BP_total = 0;      // not stored: how many items that row has
+        int BP_current = 0;    // not stored: the item shown
+        int type_work = 0;     // not stored: the kind of work shown, 1 to 10
+        int shulte_level = 0;  // not stored: the Schulte table's level for the work shown
         // The seven words of the item view, from the language.
         std::string buy_locale, sell_locale, everyday_locale, onetime_locale, zapas_locale,
             reward_locale, moreprofit_locale;  // not stored
@@ -78,6 +80,14 @@ public:
     void BP_Buy_Button();
     // The kind of work shown, 1 to 10.
     void Work_Type(int row, int current_number);
+    // What the work shown pays and costs, handed to the work shift.
+    struct WorkTerms {
+        int salary = 0, health_cost = 0, glory_profit = 0, glory_request = 0, type_work = 0;
+    };
+    // Puts the work's picture on `main_image` and gives its terms.
+    WorkTerms Work_Transfer(ui::Image* main_image);
+    // Passes the level of the work shown to the Schulte table.
+    void Shulte_LVL();
     // Refreshes the seven words.
     static void UpdateLocale(Process& process);
 
@@ -101,6 +111,8 @@ public:
     ui::Node* BP_right_button = nullptr;
     Data_Money* Data_Script = nullptr;
     Family_Panel* Family_Script = nullptr;
+    // The card that opened the item view, refreshed after a purchase or sale.
+    Buy_Item* Buy_Item_Current = nullptr;
     Business_Panel* Business_Script = nullptr;
     // Re-reads the item names and descriptions from the names table.
     void BP_Localize();

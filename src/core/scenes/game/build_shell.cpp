@@ -11,6 +11,7 @@
 #include "shell/ExitButton.h"
 #include "shell/High_Panel_Opening.h"
 #include "shell/SocNetwork.h"
+#include "shop/Buy_Item.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "stats/Player_Panel.h"
@@ -190,6 +191,12 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
             const std::string id = std::string(c.panel) + "/row_" + std::to_string(row);
             ui.Add<ui::Button>(id);
             caption(scene, parts, id, ("shop_row_" + std::to_string(row)).c_str());
+            // What the player owns of the row: its picture and its name.
+            ui.Add<ui::Image>(id + "/image")
+                .SetSprite(row <= 10   ? "being_" + std::to_string((row - 1) * 5 + 1)
+                           : row <= 12 ? "business_" + std::to_string((row - 11) * 4 + 1)
+                                       : "works_" + std::to_string((row - 13) * 5 + 1));
+            ui.Add<ui::Label>(id + "/name");
         }
     }
     // The developer's resets and test buttons.
@@ -270,17 +277,15 @@ void wire_shell(Scene& scene, GameParts& parts) {
     for (const Switch& s : kSwitches) {
         ui.button(s.id).AddListener([&high, op = s.op] { (high.*op)(); });
     }
-    Buy_Panel::Shared& shop = scene.process().buy_panel;
     for (const RowCard& c : kRowCards) {
         for (int row = c.first; row <= c.last; ++row) {
-            ui.button(std::string(c.panel) + "/row_" + std::to_string(row))
-                .AddListener([&high, &shop, &panel = *parts.shop, row] {
-                    // Books and pictures wait for a home to hang and shelve them in.
-                    if ((row == 9 || row == 10) && shop.stuff_and_being[7] <= 0) return;
-                    high.Buy_Panel_Open();
-                    panel.BP_Change(row, kRowTotals[row - 1], 0);
-                    panel.BP_Left_Button_DeActive();
-                });
+            const std::string id = std::string(c.panel) + "/row_" + std::to_string(row);
+            auto& card = scene.add<Buy_Item>(scene.process(), row, kRowTotals[row - 1]);
+            card.BP_Script = parts.shop;
+            card.High_Script = &high;
+            card.Main_image = &ui.image(id + "/image");
+            card.Name = &ui.label(id + "/name");
+            ui.button(id).AddListener([&card] { card.Buy_Item_Open(); });
         }
     }
     Reload_DATA& reload = *parts.reload;
