@@ -17,6 +17,8 @@ Button {
     // A striped market awning along the top, for the stalls of the shop.
     property bool awning: false
     property int captionSize: 22
+    // The caption's face: the display face for wide cards, unless numbers need lining figures.
+    property string captionFamily: horizontal ? Theme.displayFamily : Theme.textFamily
     // How strongly the picture shows (a faded picture: nothing owned yet).
     property real iconOpacity: 1
     // A second, smaller line under the caption (what is owned), or "".
@@ -70,7 +72,7 @@ Button {
             elide: Text.ElideRight
             fontSizeMode: Text.Fit
             minimumPixelSize: 14
-            font.family: root.horizontal ? Theme.displayFamily : Theme.textFamily
+            font.family: root.captionFamily
             font.pixelSize: root.captionSize
             font.weight: root.horizontal ? Font.Medium : Font.DemiBold
             lineHeight: 0.95

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
 
-// Work: the two kinds of work on offer and the way to the hunt.
+// Work: the two kinds of work on offer, the standing occupations and the way to the hunt.
 ComingPanel {
     nodeId: "game/work"
     sprite: "ui_work"
@@ -20,6 +20,25 @@ ComingPanel {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
             }
+        }
+    }
+    // The standing occupations: a choose button while not held, a refuse button while held.
+    Repeater {
+        model: [
+            { id: "game/work/caravan_choose", sprite: "event_caravan" },
+            { id: "game/work/caravan_refuse", sprite: "event_caravan" },
+            { id: "game/work/server_choose", sprite: "event_mercenary" },
+            { id: "game/work/server_refuse", sprite: "event_mercenary" }
+        ]
+        NodeCard {
+            required property var modelData
+            nodeId: modelData.id
+            iconSprite: modelData.sprite
+            horizontal: true
+            iconSize: 40
+            captionSize: 18
+            captionFamily: Theme.textFamily
+            Layout.fillWidth: true
         }
     }
     NodeCard {

@@ -15,6 +15,7 @@
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "stats/Player_Panel.h"
+#include "work/Work_Panel.h"
 
 namespace crown {
 
@@ -208,6 +209,15 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
         ui.Add<ui::Button>(t.id).SetActive(false);
         caption(scene, parts, t.id, t.key);
     }
+    // The standing occupations of the work screen; the refuse buttons wait until one is held.
+    for (const char* id : {"game/work/caravan_choose", "game/work/caravan_refuse",
+                           "game/work/server_choose", "game/work/server_refuse"}) {
+        ui.Add<ui::Button>(id);
+        caption(scene, parts, id, id + 10);  // keyed "caravan_choose" and so on
+    }
+    ui.button("game/work/caravan_refuse").SetActive(false);
+    ui.button("game/work/server_refuse").SetActive(false);
+
     // The item view.
     ui.Add<ui::Image>("game/buy/image");
     ui.Add<ui::Label>("game/buy/name");
@@ -298,6 +308,19 @@ void wire_shell(Scene& scene, GameParts& parts) {
         ui.button(t.id).AddListener([&data, op = t.op] { (data.*op)(); });
         parts.test->test_button.push_back(&ui.node(t.id));
     }
+    auto& work = scene.add<Work_Panel>(scene.process());
+    work.caravan_button_choose = &ui.node("game/work/caravan_choose");
+    work.caravan_button_refuse = &ui.node("game/work/caravan_refuse");
+    work.server_button_choose = &ui.node("game/work/server_choose");
+    work.server_button_refuse = &ui.node("game/work/server_refuse");
+    work.Data_Script = parts.data;
+    for (const char* id : {"game/work/caravan_choose", "game/work/caravan_refuse"}) {
+        ui.button(id).AddListener([&work] { work.Caravan_Choice(); });
+    }
+    for (const char* id : {"game/work/server_choose", "game/work/server_refuse"}) {
+        ui.button(id).AddListener([&work] { work.NaimArmy_Choice(); });
+    }
+
     Buy_Panel& bp = *parts.shop;
     bp.BP_Main_image = &ui.image("game/buy/image");
     bp.BP_name_TMP = &ui.label("game/buy/name");

@@ -1,0 +1,68 @@
+#include "work/Work_Panel.h"
+
+#include "scenes/Process.h"
+#include "stats/Data_Money.h"
+#include "ui/Node.h"
+
+namespace crown {
+
+namespace {
+void show(ui::Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+}  // namespace
+
+void Work_Panel::Start() {
+    switch (process_.prefs().GetInt("caravan_server_work")) {
+        case 2:
+            show(caravan_button_choose, true);
+            show(server_button_refuse, true);
+            server = true;
+            break;
+        case 1:
+            show(caravan_button_refuse, true);
+            show(server_button_choose, true);
+            caravan = true;
+            break;
+        case 0:
+            show(caravan_button_choose, true);
+            show(server_button_choose, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Work_Panel::recalculate() {
+    // The glory gain first: it is the one that reads the stored choice.
+    if (!Data_Script) return;
+    Data_Script->Plus_Glory_Recalculation();
+    Data_Script->Plus_Money_Recalculation();
+    Data_Script->Minus_Health_Recalculation();
+}
+
+void Work_Panel::Caravan_Choice() {
+    if (process_.data_money.glory < CARAVAN_GLORY_NEEDED) return;
+    if (process_.buy_panel.stuff_and_being[6] <= 0) return;
+    caravan = !caravan;
+    show(caravan_button_choose, !caravan);
+    show(caravan_button_refuse, caravan);
+    server = false;
+    show(server_button_choose, true);
+    show(server_button_refuse, false);
+    process_.prefs().SetInt("caravan_server_work", caravan ? 1 : 0);
+    recalculate();
+}
+
+void Work_Panel::NaimArmy_Choice() {
+    server = !server;
+    show(server_button_choose, !server);
+    show(server_button_refuse, server);
+    caravan = false;
+    show(caravan_button_choose, true);
+    show(caravan_button_refuse, false);
+    process_.prefs().SetInt("caravan_server_work", server ? 2 : 0);
+    recalculate();
+}
+
+}  // namespace crown
