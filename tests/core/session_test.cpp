@@ -14,7 +14,7 @@ namespace {
 
 TEST(PrefCatalogue, CountsAndKeyShapes) {
     int singles = 0, families = 0, family_keys = 0, copied_single = 0, copied_family = 0;
-    for (const PrefKeySpec& s : pref_catalogue()) {
+    for (const PrefKeyEntry& s : pref_catalogue()) {
         const int n = s.family ? s.last - s.first + 1 : 1;
         (s.family ? families : singles) += 1;
         if (s.family) family_keys += n;
@@ -34,17 +34,17 @@ TEST(PrefCatalogue, CountsAndKeyShapes) {
                           "amount_goods_0", "tech_is_14", "book_and_picture10"}) {
         EXPECT_TRUE(keys.count(k)) << k;
     }
-    auto spec = [](const char* name) -> const PrefKeySpec& {
-        for (const PrefKeySpec& s : pref_catalogue()) {
+    auto entry = [](const char* name) -> const PrefKeyEntry& {
+        for (const PrefKeyEntry& s : pref_catalogue()) {
             if (s.name == name) return s;
         }
         throw std::logic_error(name);
     };
-    EXPECT_EQ(slot_key(spec("tax_level_"), 1, 2), "tax_level_12");
-    EXPECT_EQ(slot_key(spec("type_friend"), 3, 1), "1type_friend3");
-    EXPECT_EQ(slot_key(spec("stuff_and_being"), 8, 3), "3stuff_and_being8");
-    EXPECT_EQ(slot_key(spec("amount_health"), 0, 2), "amount_health2");
-    EXPECT_EQ(spec("p_loyalty").type, PrefType::Float);
+    EXPECT_EQ(slot_key(entry("tax_level_"), 1, 2), "tax_level_12");
+    EXPECT_EQ(slot_key(entry("type_friend"), 3, 1), "1type_friend3");
+    EXPECT_EQ(slot_key(entry("stuff_and_being"), 8, 3), "3stuff_and_being8");
+    EXPECT_EQ(slot_key(entry("amount_health"), 0, 2), "amount_health2");
+    EXPECT_EQ(entry("p_loyalty").type, PrefType::Float);
 }
 
 // The menu over a store prepared by the test.
@@ -166,7 +166,7 @@ TEST(SaveSlots, RecordAndReproduceEveryCopiedKeyWithItsType) {
     p.SetInt("save_current", 2);
     int n = 0;
     auto value_for = [](const PrefKey& k, int n) -> PrefValue {
-        switch (k.spec->type) {
+        switch (k.entry->type) {
             case PrefType::Float:
                 return static_cast<float>(n) + 0.25f;
             case PrefType::Text:
@@ -181,7 +181,7 @@ TEST(SaveSlots, RecordAndReproduceEveryCopiedKeyWithItsType) {
         if (const auto* t = std::get_if<std::string>(&v)) p.SetString(key, *t);
     };
     for (const PrefKey& k : all_pref_keys()) {
-        if (k.spec->slot != SlotForm::None) write(k.key, value_for(k, ++n));
+        if (k.entry->slot != SlotForm::None) write(k.key, value_for(k, ++n));
     }
     p.SetFloat("music_mix", 0.3f);
     p.SetString("name_empire", "Westmark");
@@ -191,7 +191,7 @@ TEST(SaveSlots, RecordAndReproduceEveryCopiedKeyWithItsType) {
 
     // Change every live key, then bring slot 2 back.
     for (const PrefKey& k : all_pref_keys()) {
-        if (k.spec->slot != SlotForm::None) write(k.key, value_for(k, 9999));
+        if (k.entry->slot != SlotForm::None) write(k.key, value_for(k, 9999));
     }
     p.SetInt("save_current", 1);
     p.SetFloat("music_mix", 0.9f);
@@ -199,9 +199,9 @@ TEST(SaveSlots, RecordAndReproduceEveryCopiedKeyWithItsType) {
     Main_Menu::Saves_Reproduce(*w.process, 2);
     n = 0;
     for (const PrefKey& k : all_pref_keys()) {
-        if (k.spec->slot == SlotForm::None) continue;
+        if (k.entry->slot == SlotForm::None) continue;
         const PrefValue want = value_for(k, ++n);
-        EXPECT_EQ(p.TypeOf(k.key), k.spec->type) << k.key;
+        EXPECT_EQ(p.TypeOf(k.key), k.entry->type) << k.key;
         if (const int* i = std::get_if<int>(&want)) {
             EXPECT_EQ(p.GetInt(k.key), *i) << k.key;
         } else if (const float* f = std::get_if<float>(&want)) {

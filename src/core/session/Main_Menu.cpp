@@ -39,9 +39,9 @@ void Main_Menu::Saves_Record(Process& process) {
     const std::string flag = "save_be" + std::to_string(s - 1);
     if (prefs.GetInt(flag) == 0) prefs.SetInt(flag, 1);
     for (const PrefKey& k : all_pref_keys()) {
-        if (k.spec->slot == SlotForm::None) continue;
-        const int index = k.spec->family ? std::stoi(k.key.substr(k.spec->name.size())) : 0;
-        copy_pref(prefs, k.spec->type, k.key, slot_key(*k.spec, index, s));
+        if (k.entry->slot == SlotForm::None) continue;
+        const int index = k.entry->family ? std::stoi(k.key.substr(k.entry->name.size())) : 0;
+        copy_pref(prefs, k.entry->type, k.key, slot_key(*k.entry, index, s));
     }
 }
 
@@ -49,9 +49,9 @@ void Main_Menu::Saves_Reproduce(Process& process, int k_save) {
     PrefStore& prefs = process.prefs();
     prefs.SetInt("save_current", k_save);
     for (const PrefKey& k : all_pref_keys()) {
-        if (k.spec->slot == SlotForm::None) continue;
-        const int index = k.spec->family ? std::stoi(k.key.substr(k.spec->name.size())) : 0;
-        copy_pref(prefs, k.spec->type, slot_key(*k.spec, index, k_save), k.key);
+        if (k.entry->slot == SlotForm::None) continue;
+        const int index = k.entry->family ? std::stoi(k.key.substr(k.entry->name.size())) : 0;
+        copy_pref(prefs, k.entry->type, slot_key(*k.entry, index, k_save), k.key);
     }
 }
 
@@ -134,7 +134,7 @@ void Main_Menu::NewGame_Data(int difficulty_enter) {
     prefs.SetInt("save_current", slot);
     const int cls = difficulty_enter >= 0 && difficulty_enter <= 2 ? difficulty_enter : 0;
     for (const PrefKey& k : all_pref_keys()) {
-        const NewValue& nv = k.spec->new_game;
+        const NewValue& nv = k.entry->new_game;
         if (nv.kind == NewValue::ByClass) {
             prefs.SetInt(k.key, nv.by_class[cls]);
         } else if (nv.kind == NewValue::Value) {

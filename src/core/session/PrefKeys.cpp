@@ -27,11 +27,11 @@ NewValue special(NewValue::Kind k) {
     return n;
 }
 
-PrefKeySpec single(std::string name, PrefType type, NewValue nv, SlotForm slot) {
+PrefKeyEntry single(std::string name, PrefType type, NewValue nv, SlotForm slot) {
     return {std::move(name), type, std::move(nv), slot, false, 0, 0};
 }
-PrefKeySpec family(std::string prefix, int first, int last, PrefType type, NewValue nv,
-                   SlotForm slot) {
+PrefKeyEntry family(std::string prefix, int first, int last, PrefType type, NewValue nv,
+                    SlotForm slot) {
     return {std::move(prefix), type, std::move(nv), slot, true, first, last};
 }
 
@@ -42,7 +42,7 @@ constexpr SlotForm No = SlotForm::None;
 constexpr SlotForm Suf = SlotForm::Suffix;
 constexpr SlotForm Pre = SlotForm::Prefix;
 
-std::vector<PrefKeySpec> build() {
+std::vector<PrefKeyEntry> build() {
     return {
         // The player and the day.
         single("amount_health", I, val(100), Suf),
@@ -110,14 +110,14 @@ std::vector<PrefKeySpec> build() {
 
 }  // namespace
 
-const std::vector<PrefKeySpec>& pref_catalogue() {
-    static const std::vector<PrefKeySpec> catalogue = build();
+const std::vector<PrefKeyEntry>& pref_catalogue() {
+    static const std::vector<PrefKeyEntry> catalogue = build();
     return catalogue;
 }
 
 std::vector<PrefKey> all_pref_keys() {
     std::vector<PrefKey> out;
-    for (const PrefKeySpec& s : pref_catalogue()) {
+    for (const PrefKeyEntry& s : pref_catalogue()) {
         if (!s.family) {
             out.push_back({s.name, &s});
             continue;
@@ -127,10 +127,10 @@ std::vector<PrefKey> all_pref_keys() {
     return out;
 }
 
-std::string slot_key(const PrefKeySpec& spec, int index, int slot) {
+std::string slot_key(const PrefKeyEntry& entry, int index, int slot) {
     const std::string digit = std::to_string(slot);
-    const std::string key = spec.family ? spec.name + std::to_string(index) : spec.name;
-    return spec.slot == SlotForm::Prefix ? digit + key : key + digit;
+    const std::string key = entry.family ? entry.name + std::to_string(index) : entry.name;
+    return entry.slot == SlotForm::Prefix ? digit + key : key + digit;
 }
 
 void copy_pref(PrefStore& prefs, PrefType type, const std::string& from, const std::string& to) {

@@ -28,7 +28,7 @@ struct NewValue {
 };
 
 // One entry of the catalogue: a single key, or a family of numbered keys prefix + first..last.
-struct PrefKeySpec {
+struct PrefKeyEntry {
     std::string name;  // the key, or the family's prefix
     PrefType type;
     NewValue new_game;
@@ -38,17 +38,17 @@ struct PrefKeySpec {
 };
 
 // Every key the game keeps, its type, what a new game writes and whether slots copy it.
-const std::vector<PrefKeySpec>& pref_catalogue();
+const std::vector<PrefKeyEntry>& pref_catalogue();
 
 // One concrete key of the catalogue, with its entry.
 struct PrefKey {
     std::string key;
-    const PrefKeySpec* spec;
+    const PrefKeyEntry* entry;
 };
 // Every concrete key, families spelled out.
 std::vector<PrefKey> all_pref_keys();
-// The key under which slot `slot` keeps `key` of entry `spec` (index used for families).
-std::string slot_key(const PrefKeySpec& spec, int index, int slot);
+// The key under which slot `slot` keeps `key` of entry `entry` (index used for families).
+std::string slot_key(const PrefKeyEntry& entry, int index, int slot);
 
 // Copies one key's value between two keys, with its type.
 void copy_pref(PrefStore& prefs, PrefType type, const std::string& from, const std::string& to);
