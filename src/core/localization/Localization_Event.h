@@ -2,46 +2,26 @@
 
 #include <string>
 
-#include "scenes/Component.h"
-
-namespace crown {
-class Process;
-namespace ui {
-class Node;
-}
-}  // namespace crown
+#include "localization/PanelLocalizer.h"
 
 namespace crown::Resours::Localization {
 
 // Keeps the event table in the current language.
-class Localization_Event : public Component {
+class Localization_Event : public PanelLocalizer<Localization_Event> {
 public:
     // Class-wide state, owned by Process.
     struct Shared {
-        // The event table in the current language; not stored: reloaded with the language.
+        // The table in the current language; not stored: reloaded with the language.
         std::string only_text_data;
     };
 
-    // First part of the table's path.
-    static constexpr const char* STR_LOCALIZATION_PREFIX = "localization/";
     // The table's own name, after the language's folder.
     static constexpr const char* kResource = "/Events_Only";
 
-    explicit Localization_Event(Process& process);
+    explicit Localization_Event(Process& process) : PanelLocalizer(process) {}
 
-    // The scene object it sits on; none means an object that is always active.
-    ui::Node* object = nullptr;
-
-    // Reloads the table of every active localizer of this kind in the scene (the number is not
-    // used).
-    static void SetCurrentLanguage(Process& process, int language);
-    // Reloads the table once a language has been set.
-    void UpdateLocale();
-    // Loads the table, then reloads it through the stored language.
-    void Start() override;
-
-private:
-    Process& process_;
+    // Takes a table found for the language.
+    void Fill(std::string table);
 };
 
 }  // namespace crown::Resours::Localization
