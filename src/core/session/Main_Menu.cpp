@@ -40,8 +40,7 @@ void Main_Menu::Saves_Record(Process& process) {
     if (prefs.GetInt(flag) == 0) prefs.SetInt(flag, 1);
     for (const PrefKey& k : all_pref_keys()) {
         if (k.entry->slot == SlotForm::None) continue;
-        const int index = k.entry->family ? std::stoi(k.key.substr(k.entry->name.size())) : 0;
-        copy_pref(prefs, k.entry->type, k.key, slot_key(*k.entry, index, s));
+        copy_pref(prefs, k.entry->type, k.key, slot_key(*k.entry, k.index, s));
     }
 }
 
@@ -50,8 +49,7 @@ void Main_Menu::Saves_Reproduce(Process& process, int k_save) {
     prefs.SetInt("save_current", k_save);
     for (const PrefKey& k : all_pref_keys()) {
         if (k.entry->slot == SlotForm::None) continue;
-        const int index = k.entry->family ? std::stoi(k.key.substr(k.entry->name.size())) : 0;
-        copy_pref(prefs, k.entry->type, slot_key(*k.entry, index, k_save), k.key);
+        copy_pref(prefs, k.entry->type, slot_key(*k.entry, k.index, k_save), k.key);
     }
 }
 
@@ -70,8 +68,13 @@ void Main_Menu::fill(ui::Label* target, const std::string& key, const std::strin
     target->SetText(text);
 }
 
+int Main_Menu::next_slot() const {
+    // Slots are taken in the order 1, 2, 3; with all three used, a new game replaces the third.
+    return !save_be[0] ? 1 : (!save_be[1] && !save_be[2]) ? 2 : 3;
+}
+
 void Main_Menu::show_newgame_sure() {
-    const int slot = !save_be[0] ? 1 : (!save_be[1] && !save_be[2]) ? 2 : 3;
+    const int slot = next_slot();
     fill(newgame_sure_text, save_be[slot - 1] ? "newgame_sure_replace" : "newgame_sure_free",
          std::to_string(slot));
     show(newgame_sure, true);
@@ -129,9 +132,7 @@ void Main_Menu::Game_Begin() {
 
 void Main_Menu::NewGame_Data(int difficulty_enter) {
     PrefStore& prefs = process_.prefs();
-    // Slots are taken in the order 1, 2, 3; with all three used, a new game replaces the third.
-    const int slot = !save_be[0] ? 1 : (!save_be[1] && !save_be[2]) ? 2 : 3;
-    prefs.SetInt("save_current", slot);
+    prefs.SetInt("save_current", next_slot());
     const int cls = difficulty_enter >= 0 && difficulty_enter <= 2 ? difficulty_enter : 0;
     for (const PrefKey& k : all_pref_keys()) {
         const NewValue& nv = k.entry->new_game;

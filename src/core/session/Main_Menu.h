@@ -79,6 +79,8 @@ public:
 
 private:
     void show_difficulty();
+    // The slot a new game will record into.
+    int next_slot() const;
     // Says what the new game will do to the slot it takes.
     void show_newgame_sure();
     // A text of the language with {0} and {1} filled in; `target` keeps its text when the key

@@ -122,7 +122,7 @@ std::vector<PrefKey> all_pref_keys() {
             out.push_back({s.name, &s});
             continue;
         }
-        for (int i = s.first; i <= s.last; ++i) out.push_back({s.name + std::to_string(i), &s});
+        for (int i = s.first; i <= s.last; ++i) out.push_back({s.name + std::to_string(i), &s, i});
     }
     return out;
 }

@@ -44,6 +44,7 @@ const std::vector<PrefKeyEntry>& pref_catalogue();
 struct PrefKey {
     std::string key;
     const PrefKeyEntry* entry;
+    int index = 0;  // the number of a family's key; 0 for a single key
 };
 // Every concrete key, families spelled out.
 std::vector<PrefKey> all_pref_keys();
