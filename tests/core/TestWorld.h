@@ -15,6 +15,7 @@ struct TestWorld {
     RecordingAudio* audio = nullptr;
     RecordingAdsSdk* ads = nullptr;
     RecordingOs* os = nullptr;
+    FixedScreen* screen = nullptr;
     std::unique_ptr<Process> process;
 
     TestWorld() {
@@ -26,6 +27,7 @@ struct TestWorld {
         s.audio = own(audio);
         s.ads = own(ads);
         s.os = own(os);
+        s.screen = own(screen);
         process = std::make_unique<Process>(std::move(s));
     }
 

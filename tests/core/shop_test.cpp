@@ -179,7 +179,7 @@ TEST(Shop, WorkRowsHandTheirTermsToTheShift) {
     EXPECT_EQ(t.glory_request, 900);
     EXPECT_EQ(t.type_work, 8);
     EXPECT_EQ(shift_picture.sprite(), "works_8");
-    EXPECT_EQ(s.shulte_level, 8);
+    EXPECT_EQ(w.process->work_new_shulte.Work_LVL, 8);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void Services::fill_defaults() {
     if (!ads) ads = std::make_unique<NullAdsSdk>();
     if (!os) os = std::make_unique<RecordingOs>();
     if (!physics) physics = std::make_unique<NullPhysics2D>();
+    if (!screen) screen = std::make_unique<FixedScreen>();
 }
 
 Process::Process(Services services) : services_(std::move(services)), scenes_(*this) {

@@ -16,6 +16,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
+#include "platform/Screen.h"
 #include "platform/TextResources.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
@@ -25,6 +26,8 @@
 #include "stats/GameDayTime.h"
 #include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
+#include "work/WorkClikerGame.h"
+#include "work/WorkNewShulte.h"
 
 namespace crown {
 
@@ -38,6 +41,7 @@ struct Services {
     std::unique_ptr<AdsSdk> ads;
     std::unique_ptr<Os> os;
     std::unique_ptr<Physics2D> physics;
+    std::unique_ptr<Screen> screen;
 
     // Fills every service left empty with its in-memory or silent stand-in.
     void fill_defaults();
@@ -60,6 +64,7 @@ public:
     AdsSdk& ads() const { return *services_.ads; }
     Os& os() const { return *services_.os; }
     Physics2D& physics() const { return *services_.physics; }
+    Screen& screen() const { return *services_.screen; }
     Scheduler& scheduler() { return scheduler_; }
     SceneManager& scenes() { return scenes_; }
     // The scene in play; nullptr before Start.
@@ -86,6 +91,8 @@ public:
     Power_Panel::Shared power_panel;
     YDomaine_Panel::Shared ydomaine_panel;
     Ohota_Panel::Shared ohota_panel;
+    WorkClikerGame::Shared work_cliker_game;
+    WorkNewShulte::Shared work_new_shulte;
     Resours::Localization::Locale::Shared locale;
     Resours::Localization::Localization_Battle::Shared localization_battle;
     Resours::Localization::Localization_Event::Shared localization_event;

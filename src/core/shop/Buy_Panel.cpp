@@ -7,6 +7,7 @@
 #include "family/Family_Panel.h"
 #include "localization/Locale.h"
 #include "scenes/Process.h"
+#include "work/WorkNewShulte.h"
 #include "shop/Buy_Item.h"
 #include "shop/ShopTables.h"
 #include "stats/Data_Money.h"
@@ -117,6 +118,7 @@ void Buy_Panel::UpdateLocale(Process& process) {
     lookup(process, "onetime_locale", s.onetime_locale);
     lookup(process, "zapas_locale", s.zapas_locale);
     lookup(process, "work_reward", s.reward_locale);
+    process.work_cliker_game.reward_locale = s.reward_locale;
     lookup(process, "moreprofit_locale", s.moreprofit_locale);
 }
 
@@ -279,8 +281,8 @@ Buy_Panel::WorkTerms Buy_Panel::Work_Transfer(ui::Image* main_image) {
 }
 
 void Buy_Panel::Shulte_LVL() {
-    if (s_.BP_row == 13) s_.shulte_level = s_.BP_current + 1;
-    if (s_.BP_row == 14) s_.shulte_level = s_.BP_current + 6;
+    if (s_.BP_row == 13) WorkNewShulte::Shulte_LVL(process_, s_.BP_current + 1);
+    if (s_.BP_row == 14) WorkNewShulte::Shulte_LVL(process_, s_.BP_current + 6);
 }
 
 void Buy_Panel::Work_Type(int row, int current_number) {

@@ -38,7 +38,6 @@ public:
         int BP_total = 0;      // not stored: how many items that row has
         int BP_current = 0;    // not stored: the item shown
         int type_work = 0;     // not stored: the kind of work shown, 1 to 10
-        int shulte_level = 0;  // not stored: the Schulte table's level for the work shown
         // The seven words of the item view, from the language.
         std::string buy_locale, sell_locale, everyday_locale, onetime_locale, zapas_locale,
             reward_locale, moreprofit_locale;  // not stored

@@ -53,9 +53,15 @@ struct GameParts {
     std::vector<std::pair<ui::Label*, std::string>> localized;
 };
 
+// Adds the caption label "<button_id>/text" of a button, showing the language's `key`.
+ui::Label& add_caption(Scene& scene, GameParts& parts, const std::string& button_id,
+                       const char* key);
+
 // Each subsystem's share of the game scene: its nodes, then its wiring.
 void build_shell_nodes(Scene& scene, GameParts& parts);
 void wire_shell(Scene& scene, GameParts& parts);
+void build_work_nodes(Scene& scene, GameParts& parts);
+void wire_work(Scene& scene, GameParts& parts);
 // Makes the fixed-text labels and the language's tables follow the chosen language.
 void add_localizers(Scene& scene, GameParts& parts);
 // The shop's, the battles' and the events' tables in the chosen language.

@@ -74,6 +74,7 @@ void build_game(Scene& scene) {
     GameParts parts;
     build_nodes(ui);
     build_shell_nodes(scene, parts);
+    build_work_nodes(scene, parts);
 
     // Components, in the order they start: the fixed-text labels first (the first of them loads
     // the language), the language tables, the panels, the hub, the clock, the language choice
@@ -113,6 +114,7 @@ void build_game(Scene& scene) {
     high.Ohota_Script = &hunt;
     high.B_Tech_Script = &tech;
     wire_shell(scene, parts);
+    wire_work(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);

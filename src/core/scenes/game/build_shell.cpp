@@ -15,7 +15,6 @@
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "stats/Player_Panel.h"
-#include "work/Work_Panel.h"
 
 namespace crown {
 
@@ -159,13 +158,14 @@ constexpr Link kLinks[] = {
     {"game/settings/link_licence", "link_licence", "https://creativecommons.org/licenses/by/3.0/"},
 };
 
-ui::Label& caption(Scene& scene, GameParts& parts, const std::string& button_id, const char* key) {
+}  // namespace
+
+ui::Label& add_caption(Scene& scene, GameParts& parts, const std::string& button_id,
+                       const char* key) {
     auto& label = scene.ui().Add<ui::Label>(button_id + "/text");
     parts.localized.emplace_back(&label, key);
     return label;
 }
-
-}  // namespace
 
 void build_shell_nodes(Scene& scene, GameParts& parts) {
     auto& ui = scene.ui();
@@ -179,11 +179,11 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
     ui.Add<ui::Group>(kTabs);
     for (const Tab& t : kTabButtons) {
         ui.Add<ui::Button>(t.id);
-        caption(scene, parts, t.id, t.key);
+        add_caption(scene, parts, t.id, t.key);
     }
     for (const Switch& s : kSwitches) {
         ui.Add<ui::Button>(s.id);
-        caption(scene, parts, s.id, s.key);
+        add_caption(scene, parts, s.id, s.key);
     }
     // The developer panel is for the test mode; its button stays hidden until then.
     ui.button("game/player/developer_button").SetActive(false);
@@ -191,7 +191,7 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
         for (int row = c.first; row <= c.last; ++row) {
             const std::string id = std::string(c.panel) + "/row_" + std::to_string(row);
             ui.Add<ui::Button>(id);
-            caption(scene, parts, id, ("shop_row_" + std::to_string(row)).c_str());
+            add_caption(scene, parts, id, ("shop_row_" + std::to_string(row)).c_str());
             // What the player owns of the row: its picture and its name.
             ui.Add<ui::Image>(id + "/image")
                 .SetSprite(row <= 10   ? "being_" + std::to_string((row - 1) * 5 + 1)
@@ -203,21 +203,12 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
     // The developer's resets and test buttons.
     for (const Reset& r : kResets) {
         ui.Add<ui::Button>(r.id);
-        caption(scene, parts, r.id, r.key);
+        add_caption(scene, parts, r.id, r.key);
     }
     for (const TestButton& t : kTestButtons) {
         ui.Add<ui::Button>(t.id).SetActive(false);
-        caption(scene, parts, t.id, t.key);
+        add_caption(scene, parts, t.id, t.key);
     }
-    // The standing occupations of the work screen; the refuse buttons wait until one is held.
-    for (const char* id : {"game/work/caravan_choose", "game/work/caravan_refuse",
-                           "game/work/server_choose", "game/work/server_refuse"}) {
-        ui.Add<ui::Button>(id);
-        caption(scene, parts, id, id + 10);  // keyed "caravan_choose" and so on
-    }
-    ui.button("game/work/caravan_refuse").SetActive(false);
-    ui.button("game/work/server_refuse").SetActive(false);
-
     // The item view.
     ui.Add<ui::Image>("game/buy/image");
     ui.Add<ui::Label>("game/buy/name");
@@ -228,13 +219,13 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
     ui.Add<ui::Button>("game/buy/buy_button");
     ui.Add<ui::Label>("game/buy/buy_button/text");
     ui.Add<ui::Button>("game/buy/work_button").SetActive(false);
-    caption(scene, parts, "game/buy/work_button", "button_work_shift");
+    add_caption(scene, parts, "game/buy/work_button", "button_work_shift");
     ui.Add<ui::Button>("game/buy/left");
     ui.Add<ui::Button>("game/buy/right");
     ui.Add<ui::Button>("game/business/map_button");
-    caption(scene, parts, "game/business/map_button", "button_map");
+    add_caption(scene, parts, "game/business/map_button", "button_map");
     ui.Add<ui::Button>("game/battle/map_button");
-    caption(scene, parts, "game/battle/map_button", "button_campaign_map");
+    add_caption(scene, parts, "game/battle/map_button", "button_campaign_map");
 
     // The settings overlay.
     ui.Add<ui::Dropdown>(kLanguage);
@@ -247,10 +238,10 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
     parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/music_label"), "settings_music");
     parts.localized.emplace_back(&ui.Add<ui::Label>("game/settings/sound_label"), "settings_sound");
     ui.Add<ui::Button>(kExitButton);
-    caption(scene, parts, kExitButton, "button_exit");
+    add_caption(scene, parts, kExitButton, "button_exit");
     for (const Link& l : kLinks) {
         ui.Add<ui::Button>(l.id);
-        caption(scene, parts, l.id, l.key);
+        add_caption(scene, parts, l.id, l.key);
     }
     parts.localized.emplace_back(&ui.Add<ui::Label>(kCredits), "settings_credits");
 
@@ -307,18 +298,6 @@ void wire_shell(Scene& scene, GameParts& parts) {
     for (const TestButton& t : kTestButtons) {
         ui.button(t.id).AddListener([&data, op = t.op] { (data.*op)(); });
         parts.test->test_button.push_back(&ui.node(t.id));
-    }
-    auto& work = scene.add<Work_Panel>(scene.process());
-    work.caravan_button_choose = &ui.node("game/work/caravan_choose");
-    work.caravan_button_refuse = &ui.node("game/work/caravan_refuse");
-    work.server_button_choose = &ui.node("game/work/server_choose");
-    work.server_button_refuse = &ui.node("game/work/server_refuse");
-    work.Data_Script = parts.data;
-    for (const char* id : {"game/work/caravan_choose", "game/work/caravan_refuse"}) {
-        ui.button(id).AddListener([&work] { work.Caravan_Choice(); });
-    }
-    for (const char* id : {"game/work/server_choose", "game/work/server_refuse"}) {
-        ui.button(id).AddListener([&work] { work.NaimArmy_Choice(); });
     }
 
     Buy_Panel& bp = *parts.shop;
