@@ -22,6 +22,7 @@
 #include "scenes/Process.h"
 #include "services/QtAudio.h"
 #include "services/QtOs.h"
+#include "services/QtScreen.h"
 #include "store/SqlitePrefStore.h"
 
 Q_IMPORT_QML_PLUGIN(HumbleCrownPlugin)
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
     auto os = std::make_unique<crown::QtOs>();
     crown::QtOs* qt_os = os.get();
     services.os = std::move(os);
+    auto screen = std::make_unique<crown::QtScreen>();
+    crown::QtScreen* qt_screen = screen.get();
+    services.screen = std::move(screen);
 
     QSize size(540, 960);
     if (parser.isSet(size_opt)) {
@@ -123,6 +127,7 @@ int main(int argc, char** argv) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     qt_os->set_window(window);
+    qt_screen->set_window(window);
     if (window) window->resize(size);
 
     if (parser.isSet(script_opt)) {

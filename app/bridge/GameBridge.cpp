@@ -2,9 +2,28 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 #include "scenes/Process.h"
 
 namespace crown {
+
+namespace {
+// Copies made from a template carry a number as one step of their id ("<parent>/<n>/text").
+bool is_template_copy(const std::string& id) {
+    std::size_t start = 0;
+    while (start <= id.size()) {
+        const std::size_t end = std::min(id.find('/', start), id.size());
+        if (end > start && std::all_of(id.begin() + static_cast<std::ptrdiff_t>(start),
+                                       id.begin() + static_cast<std::ptrdiff_t>(end),
+                                       [](char c) { return c >= '0' && c <= '9'; })) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+}  // namespace
 
 GameBridge::GameBridge(Process& process, QObject* parent) : QObject(parent), process_(process) {
     loaded_handle_ = process_.scenes().OnLoaded([this](Scene& s) { scene_loaded(s); });
@@ -53,11 +72,26 @@ void GameBridge::clearUnknownIds() {
     emit unknownIdsChanged();
 }
 
+void GameBridge::retire(NodeProxy* proxy) {
+    retiring_.push_back(proxy);
+}
+
+void GameBridge::bury_retired() {
+    for (NodeProxy* p : retired_) p->deleteLater();
+    retired_ = std::move(retiring_);
+    retiring_.clear();
+}
+
 void GameBridge::scene_loaded(Scene& scene) {
     structure_handle_ = scene.ui().ObserveStructure([this](ui::Node& n, bool added) {
         auto it = proxies_.find(QString::fromStdString(n.id()));
         if (it == proxies_.end()) return;
-        it.value()->attach(added ? &n : nullptr);
+        NodeProxy* proxy = it.value();
+        proxy->attach(added ? &n : nullptr);
+        if (!added && is_template_copy(n.id())) {
+            proxies_.erase(it);
+            retire(proxy);
+        }
     });
     // Proxies kept from earlier scenes find their namesakes here.
     for (NodeProxy* p : std::as_const(proxies_)) p->attach(scene.ui().find(p->id().toStdString()));
@@ -79,10 +113,12 @@ void GameBridge::tick() {
     const double dt = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
     clock_.restart();
     process_.Frame(dt);
+    bury_retired();
 }
 
 void GameBridge::advance(double seconds) {
     process_.Frame(seconds);
+    bury_retired();
 }
 
 void GameBridge::loadScene(const QString& name) {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <vector>
+
 #include "NodeProxy.h"
 
 namespace crown {
@@ -50,9 +52,14 @@ private:
     void scene_loaded(Scene& scene);
     void scene_unloading(Scene& scene);
     void tick();
+    // Proxies of template copies that went away, deleted a frame later so that no screen still
+    // holds them; template copies never come back under the same id.
+    void retire(NodeProxy* proxy);
+    void bury_retired();
 
     Process& process_;
     QHash<QString, NodeProxy*> proxies_;
+    std::vector<NodeProxy*> retiring_, retired_;
     QStringList unknown_ids_;
     QTimer timer_;
     QElapsedTimer clock_;

@@ -138,6 +138,11 @@ QStringList NodeProxy::childIds() const {
     return out;
 }
 
+ui::Group::Grid NodeProxy::grid() const {
+    if (!node_ || node_->kind() != ui::Kind::Group) return {};
+    return static_cast<ui::Group*>(node_)->grid();
+}
+
 void NodeProxy::after_input() {
     process_.AfterInput();
 }

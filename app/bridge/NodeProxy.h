@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/Node.h"
+
 namespace crown {
 class Process;
 namespace ui {
@@ -40,6 +42,12 @@ class NodeProxy : public QObject {
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
     Q_PROPERTY(double scale READ scale NOTIFY changed)
     Q_PROPERTY(QStringList childIds READ childIds NOTIFY changed)
+    // A group's grid layout: cell size, spacing and columns (0 columns: no grid).
+    Q_PROPERTY(double gridCellX READ gridCellX NOTIFY changed)
+    Q_PROPERTY(double gridCellY READ gridCellY NOTIFY changed)
+    Q_PROPERTY(double gridSpacingX READ gridSpacingX NOTIFY changed)
+    Q_PROPERTY(double gridSpacingY READ gridSpacingY NOTIFY changed)
+    Q_PROPERTY(int gridColumns READ gridColumns NOTIFY changed)
 
 public:
     NodeProxy(Process& process, QString id, QObject* parent);
@@ -72,6 +80,11 @@ public:
     double rotation() const;
     double scale() const;
     QStringList childIds() const;
+    double gridCellX() const { return grid().cell.x; }
+    double gridCellY() const { return grid().cell.y; }
+    double gridSpacingX() const { return grid().spacing.x; }
+    double gridSpacingY() const { return grid().spacing.y; }
+    int gridColumns() const { return grid().columns; }
 
     // A tap on a button.
     Q_INVOKABLE bool click();
@@ -91,6 +104,7 @@ signals:
 
 private:
     void after_input();
+    ui::Group::Grid grid() const;
     Process& process_;
     QString id_;
     ui::Node* node_ = nullptr;

@@ -97,6 +97,7 @@ TEST(WorkShift, TheClickerPaysTheWholePartOfItsTapsUpToTheCap) {
     } cases[] = {
         {0, 1000, 30, "Pay: 0.04"},  // 40 tapped, kind 1 pays at most 30
         {1, 25, 1, "Pay: 0.07"},     // 1.75 tapped
+        {0, 100, 4, "Pay: 0.04"},    // 3.9999998 in single precision is the 4.00 shown
         {0, 0, 0, "Pay: 0.04"},
     };
     for (const auto& c : cases) {

@@ -102,10 +102,18 @@ TEST(UiModel, TemplateCopiesAreMadeAndDestroyed) {
     });
     std::vector<std::pair<std::string, bool>> structure;
     ui.ObserveStructure([&](Node& n, bool added) { structure.emplace_back(n.id(), added); });
+    // The grid hears of each copy once, when the copy is whole.
+    std::vector<bool> whole_when_heard;
+    const int heard = grid.Observe([&](Node& g, Change c) {
+        if (c != Change::Children) return;
+        whole_when_heard.push_back(ui.find(g.children().back()->id() + "/text") != nullptr);
+    });
     for (int i = 0; i < 3; ++i) {
         Node& cell = ui.Instantiate("cell", "work/shulte/grid");
         ui.label(cell.id() + "/text").SetText(std::to_string(i + 1));
     }
+    EXPECT_EQ(whole_when_heard, (std::vector<bool>{true, true, true}));
+    grid.Unobserve(heard);
     ASSERT_EQ(grid.children().size(), 3u);
     EXPECT_EQ(grid.child(2)->id(), "work/shulte/grid/2");
     EXPECT_EQ(ui.label("work/shulte/grid/1/text").text(), "2");

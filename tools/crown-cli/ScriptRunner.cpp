@@ -123,6 +123,27 @@ void ScriptRunner::RunLine(std::string_view raw) {
             return 0;
         });
         process_.AfterInput();
+    } else if (command == "tap") {
+        // A button found by what it shows: the child of PARENT whose caption reads TEXT.
+        const std::string parent(need_word(rest, command, "parent id"));
+        const std::string text(trim(rest));
+        if (text.empty()) throw ScriptError("tap: missing caption text");
+        with_node(process_, [&](ui::UiModel& ui) {
+            for (ui::Node* c : ui.node(parent).children()) {
+                const ui::Node* caption = ui.find(c->id() + "/text");
+                if (c->kind() != ui::Kind::Button || !caption ||
+                    caption->kind() != ui::Kind::Label ||
+                    static_cast<const ui::Label*>(caption)->text() != text) {
+                    continue;
+                }
+                auto* b = static_cast<ui::Button*>(c);
+                if (!b->clickable()) throw ScriptError("tap: '" + c->id() + "' cannot be tapped");
+                b->Click();
+                return 0;
+            }
+            throw ScriptError("tap: no button under '" + parent + "' reads '" + text + "'");
+        });
+        process_.AfterInput();
     } else if (command == "type") {
         const std::string id(need_word(rest, command, "node id"));
         const std::string text(trim(rest));

@@ -29,6 +29,7 @@ const char* kUsage =
     "\n"
     "script commands, one per line ('#' starts a comment line):\n"
     "  click ID                 tap a button\n"
+    "  tap PARENT TEXT          tap the button under PARENT whose caption reads TEXT\n"
     "  type ID TEXT             select an input field, set its text, end editing\n"
     "  slider ID VALUE          move a slider\n"
     "  choose ID INDEX          pick a drop-down option\n"

@@ -84,6 +84,11 @@ NodePanel {
         z: 1
     }
 
+    // A work shift covers everything until the player takes the pay.
+    ShiftScreen {
+        anchors.fill: parent
+        z: 1.5
+    }
     DayReport {
         anchors.fill: parent
         z: 2

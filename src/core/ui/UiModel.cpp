@@ -25,11 +25,11 @@ void UiModel::insert(std::unique_ptr<Node> node) {
     Node& ref = *node;
     ref.parent_ = parent;
     nodes_.emplace(id, std::move(node));
-    if (parent != nullptr) {
-        parent->children_.push_back(&ref);
-        parent->notify(Change::Children);
-    }
+    if (parent != nullptr) parent->children_.push_back(&ref);
+    // Listeners hear of the node before its parent's list changes, so whoever follows the list
+    // finds the node there; a template copy's parent hears once, when the copy is whole.
     notify_structure(ref, true);
+    if (parent != nullptr && id != building_root_id_) parent->notify(Change::Children);
 }
 
 Node* UiModel::find(std::string_view id) const {
@@ -54,6 +54,21 @@ void UiModel::DefineTemplate(std::string name, TemplateFn fn) {
     templates_[std::move(name)] = std::move(fn);
 }
 
+UiModel::Building::Building(UiModel& model, const std::string& root_id)
+    : model_(model), saved_(std::move(model.building_root_id_)) {
+    model_.building_root_id_ = root_id;
+}
+
+UiModel::Building::~Building() {
+    model_.building_root_id_ = std::move(saved_);
+}
+
+void UiModel::Building::finish(Node& root) {
+    model_.building_root_id_ = std::move(saved_);
+    saved_ = model_.building_root_id_;
+    if (root.parent_ != nullptr) root.parent_->notify(Change::Children);
+}
+
 Node& UiModel::Instantiate(std::string_view template_name, std::string_view parent_id) {
     auto t = templates_.find(template_name);
     if (t == templates_.end()) throw NodeError("no template '" + std::string(template_name) + "'");
@@ -61,12 +76,14 @@ Node& UiModel::Instantiate(std::string_view template_name, std::string_view pare
     int& counter = instance_counters_[std::string(parent_id)];
     std::string root_id = std::string(parent_id) + "/" + std::to_string(counter++);
     TemplateFn fn = t->second;  // the template may define others while it runs
+    Building building(*this, root_id);
     fn(*this, root_id);
     Node* root = find(root_id);
     if (root == nullptr) {
         throw NodeError("template '" + std::string(template_name) + "' did not create '" + root_id +
                         "'");
     }
+    building.finish(*root);
     return *root;
 }
 

@@ -83,6 +83,20 @@ private:
         return static_cast<T&>(n);
     }
     void insert(std::unique_ptr<Node> node);
+    // While a template copy is built: its root, whose parent hears of it only once it is whole.
+    class Building {
+    public:
+        Building(UiModel& model, const std::string& root_id);
+        ~Building();
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+        void finish(Node& root);
+
+    private:
+        UiModel& model_;
+        std::string saved_;
+    };
+    std::string building_root_id_;
     void notify_structure(Node& node, bool added);
 
     std::map<std::string, std::unique_ptr<Node>, std::less<>> nodes_;

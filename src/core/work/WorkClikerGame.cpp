@@ -1,5 +1,7 @@
 #include "work/WorkClikerGame.h"
 
+#include <cmath>
+
 #include "ads/RewardedOfferButton.h"
 #include "common/Format.h"
 #include "common/Numeric.h"
@@ -25,6 +27,12 @@ void set(ui::Label* l, const std::string& text) {
 }
 std::string plus(int value) {
     return "+" + std::to_string(value);
+}
+// The whole part of a tapped total. Taps pay whole hundredths, so the total is taken to the
+// hundredth it stands for first: a hundred taps of 0.04 sum to 3.9999998 in single precision,
+// show as "4.00" and must pay 4.
+int whole_part(float total) {
+    return checked_trunc(std::round(static_cast<double>(total) * 100.0) / 100.0);
 }
 
 }  // namespace
@@ -118,7 +126,7 @@ void WorkClikerGame::WorkFinish() {
         if (i >= 0 && i < 10 && s_.cliker_coints > cliker_max_salary_data[static_cast<std::size_t>(i)]) {
             s_.cliker_coints = cliker_max_salary_data[static_cast<std::size_t>(i)];
         }
-        const int pay = checked_trunc(s_.cliker_coints);
+        const int pay = whole_part(s_.cliker_coints);
         if (Data_Script) Data_Script->Money_Method(-pay);
         set(money_perClick, plus(pay));
     }
@@ -137,7 +145,7 @@ void WorkClikerGame::AdsOffer() {
     show(reward_money, true);
     const int amount = type_gameplay == 1
                            ? sat_mul(kOfferFactor, s_.coints)
-                           : checked_trunc(s_.cliker_coints * static_cast<float>(kOfferFactor));
+                           : whole_part(s_.cliker_coints * static_cast<float>(kOfferFactor));
     set(reward_money_TMP, plus(amount));
     if (reward_ads) {
         reward_ads->Coins_Transfer(amount);
