@@ -212,10 +212,8 @@ TEST(SchulteTable, CellSizeFollowsTheScreenShape) {
         {1080, 1920, 7, 140},  // 9:16 keeps the table's sizes
         {900, 1950, 7, 120},   // 9:19.5
         {900, 1950, 1, 200},   // the two lowest levels keep theirs on tall screens
-        {900, 1950, 3, 150},
-        {1200, 1600, 7, 160},  // 3:4
-        {1200, 1600, 1, 250},
-        {1200, 1600, 5, 200},
+        {900, 1950, 3, 150},  {1200, 1600, 7, 160},  // 3:4
+        {1200, 1600, 1, 250}, {1200, 1600, 5, 200},
     };
     for (const auto& c : cases) {
         ShiftWorld w;
@@ -236,7 +234,7 @@ TEST(SchulteTable, ThePressEffectFadesOutAndARebuildStopsIt) {
     w.click("game/shift/menu/begin");
     ui::Button* one = w.cell(1);
     one->Click();
-    EXPECT_EQ(w.table().running_effects(), 2u);  // the fade and the sparkles
+    EXPECT_EQ(w.table().running_effects(), 2u);       // the fade and the sparkles
     EXPECT_EQ(one->children().size(), 2u + 1u + 3u);  // number, picture, coin, sparkles
     for (int i = 0; i < 14; ++i) w.process->Frame(1.0 / 60.0);
     EXPECT_EQ(w.table().running_effects(), 1u);  // the sparkles ran 11 steps

@@ -39,13 +39,13 @@ void RewardedOfferButton::OnShowComplete(std::string_view placement, AdCompletio
 }
 
 void RewardedOfferButton::OnLoadFailed(std::string_view placement, std::string_view error) {
-    process_.log().Warning("Error loading Ad Unit " + adUnitId + ": " + std::string(error) +
-                           " (" + std::string(placement) + ")");
+    process_.log().Warning("Error loading Ad Unit " + adUnitId + ": " + std::string(error) + " (" +
+                           std::string(placement) + ")");
 }
 
 void RewardedOfferButton::OnShowFailed(std::string_view placement, std::string_view error) {
-    process_.log().Warning("Error showing Ad Unit " + adUnitId + ": " + std::string(error) +
-                           " (" + std::string(placement) + ")");
+    process_.log().Warning("Error showing Ad Unit " + adUnitId + ": " + std::string(error) + " (" +
+                           std::string(placement) + ")");
 }
 
 }  // namespace crown

@@ -15,8 +15,8 @@ public:
     struct Shared {
         // Rows of the event table waiting to be shown as text-only news, oldest first.
         std::vector<int> text_only_events;  // not stored: news of this run only
-        int type_work = 0;  // not stored: the kind of the last finished work shift
-        int when_work = 0;  // not stored: days left for an event about that work
+        int type_work = 0;                  // not stored: the kind of the last finished work shift
+        int when_work = 0;                  // not stored: days left for an event about that work
     };
 
     explicit EventPanel(Process& process);

@@ -7,12 +7,12 @@
 #include "family/Family_Panel.h"
 #include "localization/Locale.h"
 #include "scenes/Process.h"
-#include "work/WorkNewShulte.h"
 #include "shop/Buy_Item.h"
 #include "shop/ShopTables.h"
 #include "stats/Data_Money.h"
 #include "trade/Business_Panel.h"
 #include "ui/Node.h"
+#include "work/WorkNewShulte.h"
 
 namespace crown {
 

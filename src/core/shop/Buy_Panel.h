@@ -34,10 +34,10 @@ public:
         std::array<bool, 10> book_and_picture{};
         // Workshops of rows 11 and 12: 0 or the owned item index + 1.
         std::array<int, 2> business_workshop{};
-        int BP_row = 0;        // not stored: the row shown in the item view
-        int BP_total = 0;      // not stored: how many items that row has
-        int BP_current = 0;    // not stored: the item shown
-        int type_work = 0;     // not stored: the kind of work shown, 1 to 10
+        int BP_row = 0;      // not stored: the row shown in the item view
+        int BP_total = 0;    // not stored: how many items that row has
+        int BP_current = 0;  // not stored: the item shown
+        int type_work = 0;   // not stored: the kind of work shown, 1 to 10
         // The seven words of the item view, from the language.
         std::string buy_locale, sell_locale, everyday_locale, onetime_locale, zapas_locale,
             reward_locale, moreprofit_locale;  // not stored

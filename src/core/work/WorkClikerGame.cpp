@@ -123,7 +123,8 @@ void WorkClikerGame::WorkFinish() {
         if (timer) timer->SetEnabled(false);
         if (cliker_button) cliker_button->SetInteractable(false);
         const int i = s_.type_work - 1;
-        if (i >= 0 && i < 10 && s_.cliker_coints > cliker_max_salary_data[static_cast<std::size_t>(i)]) {
+        if (i >= 0 && i < 10 &&
+            s_.cliker_coints > cliker_max_salary_data[static_cast<std::size_t>(i)]) {
             s_.cliker_coints = cliker_max_salary_data[static_cast<std::size_t>(i)];
         }
         const int pay = whole_part(s_.cliker_coints);

@@ -28,10 +28,10 @@ class WorkClikerGame : public Component {
 public:
     // Class-wide state, owned by Process.
     struct Shared {
-        int coints = 0;             // money of the last Schulte table
-        int type_work = 0;          // kind of work of the shift, 1 to 10
-        float cliker_coints = 0.0f; // money tapped so far in the clicker
-        std::string reward_locale;  // the word for a work's pay, from the shop's words
+        int coints = 0;              // money of the last Schulte table
+        int type_work = 0;           // kind of work of the shift, 1 to 10
+        float cliker_coints = 0.0f;  // money tapped so far in the clicker
+        std::string reward_locale;   // the word for a work's pay, from the shop's words
     };
 
     // Hours a shift takes from the day.
@@ -41,8 +41,8 @@ public:
     // The offer pays this many times the shift's money.
     static constexpr int kOfferFactor = 4;
     // Pay per tap, and the most a clicker shift pays, by kind of work - 1.
-    static constexpr std::array<float, 10> cliker_salary_data = {
-        0.04f, 0.07f, 0.08f, 0.12f, 0.15f, 0.16f, 0.25f, 0.5f, 1.0f, 3.0f};
+    static constexpr std::array<float, 10> cliker_salary_data = {0.04f, 0.07f, 0.08f, 0.12f, 0.15f,
+                                                                 0.16f, 0.25f, 0.5f,  1.0f,  3.0f};
     static constexpr std::array<float, 10> cliker_max_salary_data = {
         30.0f, 50.0f, 70.0f, 100.0f, 130.0f, 130.0f, 200.0f, 250.0f, 600.0f, 1500.0f};
 

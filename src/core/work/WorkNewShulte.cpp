@@ -170,12 +170,11 @@ void WorkNewShulte::run_effect(Step step) {
     auto state = std::make_shared<Step>(std::move(step));
     if (!(*state)()) return;
     auto self = std::make_shared<Scheduler::Id>(0);
-    *self = scene_.tasks().Hold(process_.scheduler().OnFrame(
-        [this, self, state](float) {
-            if ((*state)()) return;
-            process_.scheduler().Stop(*self);
-            std::erase(effects_, *self);
-        }));
+    *self = scene_.tasks().Hold(process_.scheduler().OnFrame([this, self, state](float) {
+        if ((*state)()) return;
+        process_.scheduler().Stop(*self);
+        std::erase(effects_, *self);
+    }));
     effects_.push_back(*self);
 }
 

@@ -21,7 +21,8 @@ void WorkTimer::SetEnabled(bool on) {
     if (on) {
         timer_start = kShiftSeconds;
         show();
-        frame_ = scene_.tasks().Hold(process_.scheduler().OnFrame([this](float dt) { Update(dt); }));
+        frame_ =
+            scene_.tasks().Hold(process_.scheduler().OnFrame([this](float dt) { Update(dt); }));
     } else {
         process_.scheduler().Stop(frame_);
         frame_ = 0;
