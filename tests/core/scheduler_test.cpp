@@ -68,6 +68,13 @@ TEST(Scheduler, CallbacksMayStopAndAddWork) {
     EXPECT_EQ(late, 7);   // starts the frame after it was added
     EXPECT_FALSE(s.IsRunning(self));
     s.Stop(12345);  // unknown ids are ignored
+
+    // A callback keeps its own state from frame to frame, as an animation step counts.
+    std::vector<int> steps;
+    s.OnFrame([&steps, k = 0](float) mutable { steps.push_back(k++); });
+    s.Repeat(0.0, 0.016, Clock::Game, [&steps, k = 100]() mutable { steps.push_back(k++); });
+    for (int i = 0; i < 2; ++i) s.Advance(0.016);
+    EXPECT_EQ(steps, (std::vector<int>{0, 100, 1, 101}));
 }
 
 TEST(Scheduler, TaskGroupStopsEverythingItHolds) {

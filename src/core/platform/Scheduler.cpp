@@ -64,9 +64,10 @@ void Scheduler::run(Kind kind, float arg) {
     // Index loop: callbacks may add entries (they wait in added_) or stop any entry.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (!entries_[i].alive || entries_[i].kind != kind) continue;
+        // Called in place: while a pass runs, entries are only marked stopped, never moved or
+        // destroyed (new ones wait in added_), so a callback may stop itself and keep its state.
         if (kind != Kind::Task) {
-            auto fn = entries_[i].tick;  // the entry may be stopped while it runs
-            fn(arg);
+            entries_[i].tick(arg);
             continue;
         }
         Entry& e = entries_[i];
@@ -78,8 +79,7 @@ void Scheduler::run(Kind kind, float arg) {
         } else {
             e.alive = false;
         }
-        auto fn = e.task;
-        fn();
+        e.task();
     }
     --running_;
 }
