@@ -165,16 +165,15 @@ void WorkNewShulte::Cell_Anim(int Address) {
 
 template <typename Step>
 void WorkNewShulte::run_effect(Step step) {
-    // The first step runs at once; the rest one a frame. The step keeps its count between
-    // frames, so it lives in one place however the scheduler copies its callbacks.
-    auto state = std::make_shared<Step>(std::move(step));
-    if (!(*state)()) return;
+    // The first step runs at once; the rest one a frame.
+    if (!step()) return;
     auto self = std::make_shared<Scheduler::Id>(0);
-    *self = scene_.tasks().Hold(process_.scheduler().OnFrame([this, self, state](float) {
-        if ((*state)()) return;
-        process_.scheduler().Stop(*self);
-        std::erase(effects_, *self);
-    }));
+    *self = scene_.tasks().Hold(
+        process_.scheduler().OnFrame([this, self, step = std::move(step)](float) mutable {
+            if (step()) return;
+            process_.scheduler().Stop(*self);
+            std::erase(effects_, *self);
+        }));
     effects_.push_back(*self);
 }
 
