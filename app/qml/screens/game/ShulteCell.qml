@@ -31,8 +31,10 @@ Item {
         anchors.centerIn: parent
         text: root.number.text
         opacity: Math.max(0, root.number.color.a)
-        font.family: Theme.displayFamily
-        font.pixelSize: Math.round(root.height * 0.46)
+        // The text face: its figures are lining, so 11 never reads as II.
+        font.family: Theme.textFamily
+        font.weight: Font.DemiBold
+        font.pixelSize: Math.round(root.height * 0.42)
         color: Theme.ink
     }
     MouseArea {
