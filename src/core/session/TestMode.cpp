@@ -16,9 +16,7 @@ void TestMode::Start() {
     person_name = process_.prefs().GetString("name");
     // The whole name, letter case and spaces included.
     const bool on = person_name == AccessName();
-    for (ui::Node* n : test_button) {
-        if (n) n->SetActive(on);
-    }
+    for (ui::Node* n : test_button) ui::show(n, on);
 }
 
 }  // namespace crown

@@ -96,15 +96,6 @@ void Buy_Panel::BP_Localize() {
 
 namespace crown {
 
-namespace {
-void show(ui::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-void set(ui::Label* l, const std::string& text) {
-    if (l) l->SetText(text);
-}
-}  // namespace
-
 float Buy_Panel::ProPan_Plus_Money_Mod() const {
     return s_.book_and_picture[4] ? 0.5f : 0.0f;
 }
@@ -128,12 +119,12 @@ void Buy_Panel::BP_Change(int row, int total, int current_number) {
     s_.BP_current = current_number;
     const bool work = row == 13 || row == 14;
     if (row >= 1 && row <= 12) {
-        show(button_buy, true);
-        show(BP_button_work, false);
+        ui::show(button_buy, true);
+        ui::show(BP_button_work, false);
     } else if (work) {
         Work_Type(row, current_number);
-        show(button_buy, false);
-        show(BP_button_work, true);
+        ui::show(button_buy, false);
+        ui::show(BP_button_work, true);
     }
     const int r = row - 1, c = current_number;
     if (row < 1 || row > 14 || c < 0 || c > 4) return;
@@ -149,8 +140,8 @@ void Buy_Panel::BP_Change(int row, int total, int current_number) {
     }
     // Each line shows only when its value is not 0.
     auto line = [&](ui::Node* object, ui::Label* label, int v, const std::string& text) {
-        show(object, v != 0);
-        if (v != 0 && !text.empty()) set(label, text);
+        ui::show(object, v != 0);
+        if (v != 0 && !text.empty()) ui::set_text(label, text);
     };
     const int h = s_.health_data[r][c], g = s_.glory_data[r][c], st = s_.streng_data[r][c],
               m = s_.moneylost_data[r][c];
@@ -166,27 +157,27 @@ void Buy_Panel::BP_Change(int row, int total, int current_number) {
          work ? s_.reward_locale + ": " + std::to_string(m)
               : "-" + std::to_string(m) + " " + s_.everyday_locale);
     Cost_Method(row, current_number);
-    set(BP_name_TMP, s_.names_data[r][c]);
+    ui::set_text(BP_name_TMP, s_.names_data[r][c]);
     const std::string& d = s_.descript_data[r][c];
-    show(BP_desription, d.size() >= 3);
-    if (d.size() >= 3) set(BP_desription_TMP, d);
+    ui::show(BP_desription, d.size() >= 3);
+    if (d.size() >= 3) ui::set_text(BP_desription_TMP, d);
 }
 
 void Buy_Panel::BP_L_Button() {
     BP_Change(s_.BP_row, s_.BP_total, s_.BP_current - 1);
-    if (s_.BP_current <= 0) show(BP_left_button, false);
-    if (s_.BP_total == s_.BP_current + 2) show(BP_right_button, true);
+    if (s_.BP_current <= 0) ui::show(BP_left_button, false);
+    if (s_.BP_total == s_.BP_current + 2) ui::show(BP_right_button, true);
 }
 
 void Buy_Panel::BP_R_Button() {
     BP_Change(s_.BP_row, s_.BP_total, s_.BP_current + 1);
-    if (s_.BP_total == s_.BP_current + 1) show(BP_right_button, false);
-    if (s_.BP_current > 0) show(BP_left_button, true);
+    if (s_.BP_total == s_.BP_current + 1) ui::show(BP_right_button, false);
+    if (s_.BP_current > 0) ui::show(BP_left_button, true);
 }
 
 void Buy_Panel::BP_Left_Button_DeActive() {
-    show(BP_left_button, false);
-    show(BP_right_button, true);
+    ui::show(BP_left_button, false);
+    ui::show(BP_right_button, true);
 }
 
 int Buy_Panel::Price(int row, int item) const {
@@ -208,11 +199,11 @@ void Buy_Panel::Cost_Method(int row, int current_number) {
     if (row < 1 || row > 12 || current_number < 0 || current_number > 4) return;
     if (s_.cost_data[row - 1][current_number] == 0) return;
     if (Owned(row, current_number)) {
-        set(BP_buy_button_TMP, s_.sell_locale);
+        ui::set_text(BP_buy_button_TMP, s_.sell_locale);
         return;
     }
     const int price = Price(row, current_number);
-    set(BP_buy_button_TMP, s_.buy_locale + ": " + FormatNumberWithSpaces(price));
+    ui::set_text(BP_buy_button_TMP, s_.buy_locale + ": " + FormatNumberWithSpaces(price));
     Cost_Method_Button(price);
 }
 

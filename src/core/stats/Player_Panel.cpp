@@ -31,20 +31,14 @@ void Player_Panel::UpdateLocale(Process& process) {
     }
 }
 
-namespace {
-void set(ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-}  // namespace
-
 void Player_Panel::Open_Player_Panel() {
     const Data_Money::Shared& hub = process_.data_money;
     PrefStore& prefs = process_.prefs();
 
     UpdateLocale(process_);
-    set(day_text, s_.day_locale + " " + std::to_string(hub.day));
-    set(titul_text, s_.titul_locale);
-    set(titul_glory_text, "+" + std::to_string(hub.titul_glory));
+    ui::set_text(day_text, s_.day_locale + " " + std::to_string(hub.day));
+    ui::set_text(titul_text, s_.titul_locale);
+    ui::set_text(titul_glory_text, "+" + std::to_string(hub.titul_glory));
     // The portrait follows the clothes: no clothes and the first rags look the same.
     const int clothes = prefs.GetInt("stuff_and_being2");
     const int portrait = clothes >= 1 && clothes <= 5 ? clothes + 4 : 5;
@@ -60,14 +54,16 @@ void Player_Panel::Open_Player_Panel() {
                  {"stuff_and_being8", 7, house_text}};
     for (const auto& g : goods) {
         const int c = prefs.GetInt(g.key);
-        set(g.label, c >= 1 && c <= 5 ? process_.buy_panel.names_data[g.row][c - 1] : s_.no_locale);
+        ui::set_text(g.label,
+                     c >= 1 && c <= 5 ? process_.buy_panel.names_data[g.row][c - 1] : s_.no_locale);
     }
 
-    set(health_text, std::to_string(hub.zapas_health));
-    set(streng_text, std::to_string(Data ? Data->StrengPerson() : 0));
-    set(army_text, std::to_string(Power_Script ? Power_Script->Streng_Army() : 0));
-    set(buildings_text, std::to_string(Business_Script ? Business_Script->Amount_Buildings() : 0));
-    set(domains_text, std::to_string(crown::Power_Panel::Amount_Domains(process_)));
+    ui::set_text(health_text, std::to_string(hub.zapas_health));
+    ui::set_text(streng_text, std::to_string(Data ? Data->StrengPerson() : 0));
+    ui::set_text(army_text, std::to_string(Power_Script ? Power_Script->Streng_Army() : 0));
+    ui::set_text(buildings_text,
+                 std::to_string(Business_Script ? Business_Script->Amount_Buildings() : 0));
+    ui::set_text(domains_text, std::to_string(crown::Power_Panel::Amount_Domains(process_)));
 }
 
 }  // namespace crown

@@ -250,4 +250,13 @@ private:
     std::vector<std::function<void(const std::string&)>> on_end_edit_;
 };
 
+// Shows or hides a node that a component may not have been given.
+inline void show(Node* node, bool on) {
+    if (node) node->SetActive(on);
+}
+// Sets the text of a label that a component may not have been given.
+inline void set_text(Label* label, std::string_view text) {
+    if (label) label->SetText(text);
+}
+
 }  // namespace crown::ui

@@ -19,12 +19,6 @@ namespace crown {
 
 namespace {
 
-void show(ui::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-void set(ui::Label* l, const std::string& text) {
-    if (l) l->SetText(text);
-}
 std::string plus(int value) {
     return "+" + std::to_string(value);
 }
@@ -56,69 +50,69 @@ void WorkClikerGame::WorkOpen() {
     if (process_.data_money.glory < terms.glory_request) return;
     if (!Data_Script->Health_Method(health_cost)) return;
 
-    show(Work_Panel_CANVAS, true);
-    show(Buy_Panel_CANVAS, false);
-    show(choice_Panel, true);
-    show(menu_Panel, false);
-    show(description_finish, false);
-    show(exit_button, false);
-    show(exit_button_with, false);
-    show(reward_money, false);
-    show(begin_button, true);
+    ui::show(Work_Panel_CANVAS, true);
+    ui::show(Buy_Panel_CANVAS, false);
+    ui::show(choice_Panel, true);
+    ui::show(menu_Panel, false);
+    ui::show(description_finish, false);
+    ui::show(exit_button, false);
+    ui::show(exit_button_with, false);
+    ui::show(reward_money, false);
+    ui::show(begin_button, true);
 
     Data_Script->Glory_Method(-terms.glory_profit);
 
     s_.coints = 0;
     s_.cliker_coints = 0.0f;
-    set(money_accumulation, "0");
+    ui::set_text(money_accumulation, "0");
 
     if (DayTime_Script) DayTime_Script->Stop_Timer();
 }
 
 void WorkClikerGame::ChoiceTypeWork(int type_g) {
-    show(choice_Panel, false);
-    show(menu_Panel, true);
+    ui::show(choice_Panel, false);
+    ui::show(menu_Panel, true);
     type_gameplay = type_g;
     const bool clicker = type_g == 0;
-    show(Work_0_Cliker, clicker);
-    show(start_des_cliker, clicker);
-    show(Work_1_Table, !clicker);
-    show(start_des_table, !clicker);
+    ui::show(Work_0_Cliker, clicker);
+    ui::show(start_des_cliker, clicker);
+    ui::show(Work_1_Table, !clicker);
+    ui::show(start_des_table, !clicker);
     if (clicker) {
         const int i = s_.type_work - 1;
         cliker_salary = i >= 0 && i < 10 ? cliker_salary_data[static_cast<std::size_t>(i)] : 0.0f;
-        set(money_perClick,
-            s_.reward_locale + ": " + format_f2(cliker_salary, process_.decimal_separator()));
+        ui::set_text(money_perClick, s_.reward_locale + ": " +
+                                         format_f2(cliker_salary, process_.decimal_separator()));
     } else {
-        set(money_perClick, s_.reward_locale + ": " + std::to_string(salary));
+        ui::set_text(money_perClick, s_.reward_locale + ": " + std::to_string(salary));
         WorkNewShulte::Shulte_Transfer(process_, salary);
     }
 }
 
 void WorkClikerGame::WorkStart() {
-    show(messedger, false);
+    ui::show(messedger, false);
     if (type_gameplay == 1) {
         if (Shulte_Script) Shulte_Script->StartWork();
     } else {
         if (timer) timer->SetEnabled(true);
         if (cliker_button) cliker_button->SetInteractable(true);
     }
-    show(begin_button, false);
-    show(start_des_table, false);
-    show(start_des_cliker, false);
+    ui::show(begin_button, false);
+    ui::show(start_des_table, false);
+    ui::show(start_des_cliker, false);
 }
 
 void WorkClikerGame::MoneyClick() {
     s_.cliker_coints += cliker_salary;
-    set(money_accumulation, format_f2(s_.cliker_coints, process_.decimal_separator()));
+    ui::set_text(money_accumulation, format_f2(s_.cliker_coints, process_.decimal_separator()));
 }
 
 void WorkClikerGame::WorkFinish() {
-    show(messedger, true);
-    show(description_finish, true);
+    ui::show(messedger, true);
+    ui::show(description_finish, true);
     if (type_gameplay == 1) {
         if (Data_Script) Data_Script->Money_Method(-s_.coints);
-        set(money_perClick, plus(s_.coints));
+        ui::set_text(money_perClick, plus(s_.coints));
     } else {
         if (timer) timer->SetEnabled(false);
         if (cliker_button) cliker_button->SetInteractable(false);
@@ -129,7 +123,7 @@ void WorkClikerGame::WorkFinish() {
         }
         const int pay = whole_part(s_.cliker_coints);
         if (Data_Script) Data_Script->Money_Method(-pay);
-        set(money_perClick, plus(pay));
+        ui::set_text(money_perClick, plus(pay));
     }
     EventPanel::Work_Event(process_, s_.type_work);
     AdsOffer();
@@ -139,15 +133,15 @@ void WorkClikerGame::WorkFinish() {
 void WorkClikerGame::AdsOffer() {
     ++time_work_offer;
     if (time_work_offer < kOfferEvery) {
-        show(exit_button, true);
+        ui::show(exit_button, true);
         return;
     }
-    show(exit_button_with, true);
-    show(reward_money, true);
+    ui::show(exit_button_with, true);
+    ui::show(reward_money, true);
     const int amount = type_gameplay == 1
                            ? sat_mul(kOfferFactor, s_.coints)
                            : whole_part(s_.cliker_coints * static_cast<float>(kOfferFactor));
-    set(reward_money_TMP, plus(amount));
+    ui::set_text(reward_money_TMP, plus(amount));
     if (reward_ads) {
         reward_ads->Coins_Transfer(amount);
         reward_ads->LoadAd();
@@ -156,8 +150,8 @@ void WorkClikerGame::AdsOffer() {
 }
 
 void WorkClikerGame::WorkExitAfterProfit() {
-    show(Work_Panel_CANVAS, false);
-    show(Buy_Panel_CANVAS, true);
+    ui::show(Work_Panel_CANVAS, false);
+    ui::show(Buy_Panel_CANVAS, true);
     if (DayTime_Script) {
         DayTime_Script->SetTimerDay(DayTime_Script->TimerDay() + kShiftHours);
         DayTime_Script->Begin_Timer();

@@ -17,8 +17,8 @@ namespace {
 // random source cannot hang the game.
 constexpr int kMaxDraws = 10000;
 
-void set_text(ui::Label* l, int value) {
-    if (l) l->SetText(std::to_string(value));
+void set_number(ui::Label* l, int value) {
+    ui::set_text(l, std::to_string(value));
 }
 
 // White at the given opacity, as the effects colour their pictures.
@@ -36,8 +36,8 @@ void WorkNewShulte::Start() {
 }
 
 void WorkNewShulte::show_labels() {
-    set_text(Next_Num_txt, Next_Num);
-    set_text(Count_Money_TMP, Count_MoneyLost);
+    set_number(Next_Num_txt, Next_Num);
+    set_number(Count_Money_TMP, Count_MoneyLost);
 }
 
 int WorkNewShulte::level() const {
@@ -141,12 +141,12 @@ void WorkNewShulte::Cell_Script(int Name) {
 
 void WorkNewShulte::WorkingBonus() {
     ++Next_Num;
-    set_text(Next_Num_txt, Next_Num);
+    set_number(Next_Num_txt, Next_Num);
     Count_MoneyLost = sat_add(Count_MoneyLost, s_.salary);
-    set_text(Count_Money_TMP, Count_MoneyLost);
+    set_number(Count_Money_TMP, Count_MoneyLost);
     if (Next_Num > static_cast<int>(RandomNum.size())) {
         Next_Num = 0;
-        set_text(Next_Num_txt, 0);
+        set_number(Next_Num_txt, 0);
     }
 }
 

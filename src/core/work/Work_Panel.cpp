@@ -6,27 +6,21 @@
 
 namespace crown {
 
-namespace {
-void show(ui::Node* n, bool on) {
-    if (n) n->SetActive(on);
-}
-}  // namespace
-
 void Work_Panel::Start() {
     switch (process_.prefs().GetInt("caravan_server_work")) {
         case 2:
-            show(caravan_button_choose, true);
-            show(server_button_refuse, true);
+            ui::show(caravan_button_choose, true);
+            ui::show(server_button_refuse, true);
             server = true;
             break;
         case 1:
-            show(caravan_button_refuse, true);
-            show(server_button_choose, true);
+            ui::show(caravan_button_refuse, true);
+            ui::show(server_button_choose, true);
             caravan = true;
             break;
         case 0:
-            show(caravan_button_choose, true);
-            show(server_button_choose, true);
+            ui::show(caravan_button_choose, true);
+            ui::show(server_button_choose, true);
             break;
         default:
             break;
@@ -45,22 +39,22 @@ void Work_Panel::Caravan_Choice() {
     if (process_.data_money.glory < CARAVAN_GLORY_NEEDED) return;
     if (process_.buy_panel.stuff_and_being[6] <= 0) return;
     caravan = !caravan;
-    show(caravan_button_choose, !caravan);
-    show(caravan_button_refuse, caravan);
+    ui::show(caravan_button_choose, !caravan);
+    ui::show(caravan_button_refuse, caravan);
     server = false;
-    show(server_button_choose, true);
-    show(server_button_refuse, false);
+    ui::show(server_button_choose, true);
+    ui::show(server_button_refuse, false);
     process_.prefs().SetInt("caravan_server_work", caravan ? 1 : 0);
     recalculate();
 }
 
 void Work_Panel::NaimArmy_Choice() {
     server = !server;
-    show(server_button_choose, !server);
-    show(server_button_refuse, server);
+    ui::show(server_button_choose, !server);
+    ui::show(server_button_refuse, server);
     caravan = false;
-    show(caravan_button_choose, true);
-    show(caravan_button_refuse, false);
+    ui::show(caravan_button_choose, true);
+    ui::show(caravan_button_refuse, false);
     process_.prefs().SetInt("caravan_server_work", server ? 2 : 0);
     recalculate();
 }
