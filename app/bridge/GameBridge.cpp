@@ -2,28 +2,9 @@
 
 #include <QQmlEngine>
 
-#include <algorithm>
-
 #include "scenes/Process.h"
 
 namespace crown {
-
-namespace {
-// Copies made from a template carry a number as one step of their id ("<parent>/<n>/text").
-bool is_template_copy(const std::string& id) {
-    std::size_t start = 0;
-    while (start <= id.size()) {
-        const std::size_t end = std::min(id.find('/', start), id.size());
-        if (end > start && std::all_of(id.begin() + static_cast<std::ptrdiff_t>(start),
-                                       id.begin() + static_cast<std::ptrdiff_t>(end),
-                                       [](char c) { return c >= '0' && c <= '9'; })) {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-}  // namespace
 
 GameBridge::GameBridge(Process& process, QObject* parent) : QObject(parent), process_(process) {
     loaded_handle_ = process_.scenes().OnLoaded([this](Scene& s) { scene_loaded(s); });
@@ -88,7 +69,7 @@ void GameBridge::scene_loaded(Scene& scene) {
         if (it == proxies_.end()) return;
         NodeProxy* proxy = it.value();
         proxy->attach(added ? &n : nullptr);
-        if (!added && is_template_copy(n.id())) {
+        if (!added && n.from_template()) {
             proxies_.erase(it);
             retire(proxy);
         }

@@ -53,7 +53,7 @@ private:
     void scene_unloading(Scene& scene);
     void tick();
     // Proxies of template copies that went away, deleted a frame later so that no screen still
-    // holds them; template copies never come back under the same id.
+    // holds them; a template copy's id is never used again.
     void retire(NodeProxy* proxy);
     void bury_retired();
 

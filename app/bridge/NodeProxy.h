@@ -12,9 +12,6 @@
 
 namespace crown {
 class Process;
-namespace ui {
-class Node;
-}
 
 // One ui node as QML sees it. The proxy outlives scene loads: when a new scene comes, it
 // attaches to the node with the same id there, or stands empty (exists is false).

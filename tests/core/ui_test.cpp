@@ -113,6 +113,8 @@ TEST(UiModel, TemplateCopiesAreMadeAndDestroyed) {
         ui.label(cell.id() + "/text").SetText(std::to_string(i + 1));
     }
     EXPECT_EQ(whole_when_heard, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(ui.node("work/shulte/grid/0/text").from_template());
+    EXPECT_FALSE(grid.from_template());
     grid.Unobserve(heard);
     ASSERT_EQ(grid.children().size(), 3u);
     EXPECT_EQ(grid.child(2)->id(), "work/shulte/grid/2");

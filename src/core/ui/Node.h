@@ -60,6 +60,9 @@ public:
     // True when the node and every ancestor are active.
     bool active_in_hierarchy() const;
 
+    // True for the nodes of a template copy; the scene's own nodes are false.
+    bool from_template() const { return from_template_; }
+
     // The node this one sits under, or nullptr at the top.
     Node* parent() const { return parent_; }
     // Child nodes in creation order.
@@ -94,6 +97,7 @@ private:
     Kind kind_;
     bool active_ = true;
     Node* parent_ = nullptr;
+    bool from_template_ = false;
     std::vector<Node*> children_;
     Vec2 position_{};
     Vec2 size_{};

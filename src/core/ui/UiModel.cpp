@@ -24,6 +24,7 @@ void UiModel::insert(std::unique_ptr<Node> node) {
     }
     Node& ref = *node;
     ref.parent_ = parent;
+    ref.from_template_ = !building_root_id_.empty();
     nodes_.emplace(id, std::move(node));
     if (parent != nullptr) parent->children_.push_back(&ref);
     // Listeners hear of the node before its parent's list changes, so whoever follows the list
@@ -55,17 +56,17 @@ void UiModel::DefineTemplate(std::string name, TemplateFn fn) {
 }
 
 UiModel::Building::Building(UiModel& model, const std::string& root_id)
-    : model_(model), saved_(std::move(model.building_root_id_)) {
+    : model_(model), saved_(model.building_root_id_) {
     model_.building_root_id_ = root_id;
 }
 
 UiModel::Building::~Building() {
-    model_.building_root_id_ = std::move(saved_);
+    model_.building_root_id_ = saved_;
 }
 
 void UiModel::Building::finish(Node& root) {
-    model_.building_root_id_ = std::move(saved_);
-    saved_ = model_.building_root_id_;
+    // Whatever the parent does on hearing of the copy is no longer part of it.
+    model_.building_root_id_ = saved_;
     if (root.parent_ != nullptr) root.parent_->notify(Change::Children);
 }
 
