@@ -19,7 +19,8 @@
 #include "GameApp.h"
 #include "ScriptRunner.h"
 #include "bridge/GameBridge.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
+#include "scenes/Scenes.h"
 #include "services/QtAudio.h"
 #include "services/QtOs.h"
 #include "services/QtScreen.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    crown::Process process(std::move(services));
+    crown::Process process(std::move(services), crown::register_scenes);
     process.Start();
     crown::GameBridge bridge(process);
 

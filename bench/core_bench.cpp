@@ -6,7 +6,8 @@
 #include <string>
 
 #include "common/Format.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
+#include "scenes/Scenes.h"
 #include "store/SqlitePrefStore.h"
 
 namespace {
@@ -70,7 +71,7 @@ BENCHMARK(BM_SchedulerFrame);
 
 // Loading a scene from scratch, menu and game in turn.
 void BM_SceneLoad(benchmark::State& state) {
-    crown::Process process(crown::Services{});
+    crown::Process process(crown::Services{}, crown::register_scenes);
     process.Start();
     bool game = true;
     for (auto _ : state) {

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 

@@ -1,6 +1,6 @@
 #include "NodeProxy.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "ui/Node.h"
 
 namespace crown {

@@ -25,8 +25,10 @@ struct GameWorld : TestWorld {
     Data_Money& data() const { return scene().get<Data_Money>(); }
     GameDayTime& clock() const { return scene().get<GameDayTime>(); }
     High_Panel_Opening& high() const { return scene().get<High_Panel_Opening>(); }
-    Data_Money::Shared& stats() const { return process->data_money; }
-    const std::vector<int>& events() const { return process->event_panel.text_only_events; }
+    Data_Money::Shared& stats() const { return process->state<Data_Money::Shared>(); }
+    const std::vector<int>& events() const {
+        return process->state<EventPanel::Shared>().text_only_events;
+    }
     std::string text(const char* id) const { return scene().label(id).text(); }
     bool shown(const char* id) const { return scene().ui().node(id).active_in_hierarchy(); }
     // A tap; a hidden or disabled button is a fault of the test.

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
+#include "scenes/Scenes.h"
 
 namespace crown {
 
@@ -28,7 +29,7 @@ struct TestWorld {
         s.ads = own(ads);
         s.os = own(os);
         s.screen = own(screen);
-        process = std::make_unique<Process>(std::move(s));
+        process = std::make_unique<Process>(std::move(s), register_scenes);
     }
 
     // Runs frames for `seconds` at 60 frames a second.

@@ -14,6 +14,7 @@
 #include "localization/Localize.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
+#include "stats/Player_Panel.h"
 
 namespace crown {
 namespace {
@@ -156,8 +157,8 @@ TEST(Locale, HubTextsFollowTheLanguage) {
     EXPECT_EQ(w.stats().ask_messeges[1], "One");
     EXPECT_EQ(w.stats().ask_messeges[2], "kept");
     EXPECT_EQ(w.stats().ask_messeges[29], "Last\nline");
-    EXPECT_EQ(w.process->player_panel.titul_locale, "Beggar");
-    EXPECT_EQ(w.process->player_panel.no_locale, "none");
+    EXPECT_EQ(w.process->state<Player_Panel::Shared>().titul_locale, "Beggar");
+    EXPECT_EQ(w.process->state<Player_Panel::Shared>().no_locale, "none");
 }
 
 // -- Labels, the drop-down and the panel localizers in a scene ---------------------------------
@@ -261,18 +262,18 @@ TEST(DropDownLocale, ChoosingALanguageStoresAndAppliesIt) {
     EXPECT_EQ(w.prefs->GetInt("locale"), 30);
     EXPECT_EQ(w.language(), "Russian");
     EXPECT_EQ(w.text(kLabel), "Привет");
-    EXPECT_EQ(w.process->data_money.day_locale, "День");
+    EXPECT_EQ(w.process->state<Data_Money::Shared>().day_locale, "День");
     EXPECT_EQ(w.prefs->saves(), saves + 1);
 
     // Out of range: stored, nothing else changes, but the hub still refreshes its texts.
     for (int bad : {15, -1}) {
-        w.process->data_money.day_locale = "stale";
+        w.process->state<Data_Money::Shared>().day_locale = "stale";
         w.scene().get<DropDownLocale>().LocalChange(bad);
         EXPECT_EQ(w.prefs->GetInt("drop_down_locale"), bad);
         EXPECT_EQ(w.prefs->GetInt("locale"), 30);
         EXPECT_EQ(w.language(), "Russian");
         EXPECT_EQ(w.prefs->saves(), saves + 1);
-        EXPECT_EQ(w.process->data_money.day_locale, "День");
+        EXPECT_EQ(w.process->state<Data_Money::Shared>().day_locale, "День");
     }
 }
 
@@ -297,9 +298,10 @@ TEST(PanelLocalizers, WaitForTheFirstLabel) {
     EXPECT_EQ(w.language(), "English");
     EXPECT_FALSE(Locale::CurrentLanguageHasBeenSet(*w.process));
     // The shop keeps the table it was created with (the shipped English one); the others none.
-    EXPECT_EQ(w.process->buy_panel.parametrs[1], "en names");
-    EXPECT_EQ(w.process->localization_battle.history, "");
-    EXPECT_EQ(w.process->localization_event.only_text_data, "");
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().parametrs[1], "en names");
+    EXPECT_EQ(w.process->state<Resours::Localization::Localization_Battle::Shared>().history, "");
+    EXPECT_EQ(w.process->state<Resours::Localization::Localization_Event::Shared>().only_text_data,
+              "");
 }
 
 TEST(PanelLocalizers, FollowTheLanguageWithoutFallingBack) {
@@ -310,16 +312,21 @@ TEST(PanelLocalizers, FollowTheLanguageWithoutFallingBack) {
     w.resources->Put("localization/Ukrainian/BP_NameDes", "uk BP_NameDes");
     w.resources->Put("localization/Ukrainian/Events_Only", "uk Events_Only");
     w.load({.label = true, .dropdown = true, .localizers = true});
-    EXPECT_EQ(w.process->buy_panel.parametrs[1], "en BP_NameDes");
-    EXPECT_EQ(w.process->localization_battle.history, "en History_Battle");
-    EXPECT_EQ(w.process->localization_event.only_text_data, "en Events_Only");
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().parametrs[1], "en BP_NameDes");
+    EXPECT_EQ(w.process->state<Resours::Localization::Localization_Battle::Shared>().history,
+              "en History_Battle");
+    EXPECT_EQ(w.process->state<Resours::Localization::Localization_Event::Shared>().only_text_data,
+              "en Events_Only");
 
     w.scene().ui().dropdown(kLanguage).SetValue(1);
-    EXPECT_EQ(w.process->buy_panel.parametrs[1], "uk BP_NameDes");
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().parametrs[1], "uk BP_NameDes");
     // No Ukrainian battles: the English table stays; the events wait for their own start.
-    EXPECT_EQ(w.process->localization_battle.history, "en History_Battle");
-    EXPECT_EQ(w.process->localization_event.only_text_data, "en Events_Only");
-    EXPECT_EQ(w.process->buy_panel.parametrs[0], "");  // the numbers table is not theirs
+    EXPECT_EQ(w.process->state<Resours::Localization::Localization_Battle::Shared>().history,
+              "en History_Battle");
+    EXPECT_EQ(w.process->state<Resours::Localization::Localization_Event::Shared>().only_text_data,
+              "en Events_Only");
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().parametrs[0],
+              "");  // the numbers table is not theirs
 }
 
 // -- The shipped key files ---------------------------------------------------------------------

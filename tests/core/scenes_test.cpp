@@ -38,6 +38,43 @@ TEST(Scenes, MenuLoadsGameAtTheEndOfTheFrameAndBack) {
     EXPECT_GE(w.prefs->commits(), 7);  // the store's batch ends with every frame
 }
 
+// Two kinds of class-wide state, one with a destructor that reports.
+struct Counted {
+    int value = 7;
+};
+struct Noted {
+    std::vector<std::string>* journal = nullptr;
+    ~Noted() {
+        if (journal) journal->push_back("state destroyed");
+    }
+};
+
+TEST(Scenes, ClassWideStateIsMadeOnceAndLivesAsLongAsTheProcess) {
+    std::vector<std::string> journal;
+    {
+        TestWorld w;
+        Counted& first = w.process->state<Counted>();
+        EXPECT_EQ(first.value, 7);  // made on first use, with its own defaults
+        first.value = 42;
+        w.process->state<Noted>().journal = &journal;
+        const Process& reader = *w.process;
+        EXPECT_EQ(&reader.state<Counted>(), &first);
+
+        // A scene load keeps it.
+        w.process->Start();
+        w.process->scenes().LoadScene(kGameScene);
+        w.frames(0.1);
+        EXPECT_EQ(&w.process->state<Counted>(), &first);
+        EXPECT_EQ(w.process->state<Counted>().value, 42);
+        EXPECT_TRUE(journal.empty());
+
+        // Another process has its own.
+        TestWorld other;
+        EXPECT_EQ(other.process->state<Counted>().value, 7);
+    }
+    EXPECT_EQ(journal, std::vector<std::string>{"state destroyed"});
+}
+
 // A probe component that records the two passes.
 struct Probe : Component {
     Probe(std::vector<std::string>& journal, std::string name)

@@ -2,6 +2,8 @@
 
 #include "GameWorld.h"
 #include "shell/AudioManager.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Player_Panel.h"
 #include "war/Map_Panel.h"
 
 namespace crown {
@@ -100,7 +102,7 @@ TEST(Navigation, TheDayReportReturnsToThePanelThePlayerWasOn) {
     EXPECT_EQ(shown_panel(w), "game/work");
 
     // A row outside the catalogue returns home.
-    w.process->buy_panel.BP_row = 99;
+    w.process->state<Buy_Panel::Shared>().BP_row = 99;
     w.high().Buy_Panel_Exit();
     EXPECT_EQ(shown_panel(w), "game/player");
 }
@@ -215,7 +217,7 @@ TEST(PlayerPanel, ShowsTheNewGameAndFollowsTheClothes) {
     EXPECT_EQ(w.text(kPlayerReserve), "100");
     EXPECT_EQ(w.scene().ui().image(kPortrait).sprite(), "being_6");
     for (const char* good : {kPlayerFood, kPlayerClothes, kPlayerHorse, kPlayerHouse}) {
-        EXPECT_EQ(w.text(good), w.process->player_panel.no_locale) << good;
+        EXPECT_EQ(w.text(good), w.process->state<Player_Panel::Shared>().no_locale) << good;
     }
 
     GameWorld dressed([](PrefStore& p) {
@@ -228,7 +230,7 @@ TEST(PlayerPanel, ShowsTheNewGameAndFollowsTheClothes) {
     EXPECT_EQ(dressed.text(kPlayerTitulGlory), "+10");
     EXPECT_EQ(dressed.text(kPlayerBuildings), "2");
     EXPECT_EQ(dressed.text(kPlayerDomains), "1");
-    dressed.process->buy_panel.names_data[1][4] = "Royal robes";
+    dressed.process->state<Buy_Panel::Shared>().names_data[1][4] = "Royal robes";
     dressed.click("game/tabs/being");
     dressed.click("game/tabs/player");
     EXPECT_EQ(dressed.text(kPlayerClothes), "Royal robes");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameWorld.h"
+#include "shop/Buy_Panel.h"
 #include "work/WorkClikerGame.h"
 #include "work/WorkNewShulte.h"
 #include "work/WorkTimer.h"
@@ -20,12 +21,12 @@ struct ShiftWorld : GameWorld {
               p.SetInt("amount_glory", glory);
               p.SetInt("amount_money", 0);
           }) {
-        auto& s = process->buy_panel;
+        auto& s = process->state<Buy_Panel::Shared>();
         s.moneylost_data[12] = {20, 50, 100, 0, 0};  // pay
         s.health_data[12] = {10, 10, 20, 0, 0};      // health cost
         s.glory_data[12] = {1, 2, 3, 0, 0};          // glory gained
         s.cost_data[12] = {0, 50, 90, 0, 0};         // glory needed
-        process->work_cliker_game.reward_locale = "Pay";
+        process->state<WorkClikerGame::Shared>().reward_locale = "Pay";
     }
     WorkClikerGame& shift() const { return scene().get<WorkClikerGame>(); }
     WorkNewShulte& table() const { return scene().get<WorkNewShulte>(); }
@@ -118,8 +119,8 @@ TEST(WorkShift, TheClickerPaysTheWholePartOfItsTapsUpToTheCap) {
         EXPECT_TRUE(w.shown("game/shift/menu/exit"));
         EXPECT_FALSE(w.scene().button("game/shift/cliker/tap").clickable());
         EXPECT_EQ(w.audio->shots.back().clip, "afterwork");
-        EXPECT_EQ(w.process->event_panel.when_work, 3);
-        EXPECT_EQ(w.process->event_panel.type_work, c.item + 1);
+        EXPECT_EQ(w.process->state<EventPanel::Shared>().when_work, 3);
+        EXPECT_EQ(w.process->state<EventPanel::Shared>().type_work, c.item + 1);
     }
 }
 
@@ -179,7 +180,7 @@ TEST(SchulteTable, PaysATruncatedSharePerRightPressInOrderOnly) {
     w.open(2);  // kind 3: 12 cells, pay 100
     w.click("game/shift/choice/table");
     EXPECT_EQ(w.text("game/shift/menu/pay"), "Pay: 100");
-    EXPECT_EQ(w.process->work_new_shulte.salary, 8);
+    EXPECT_EQ(w.process->state<WorkNewShulte::Shared>().salary, 8);
     w.click("game/shift/menu/begin");
     ASSERT_EQ(w.grid().children().size(), 12u);
     // Each number once; a cell's name is its place counted from the end.

@@ -88,7 +88,7 @@ TEST(ShopTables, TheGameReadsItsTablesAndOwnership) {
             r.Put(kShopNumbersResource, numbers_table());
             r.Put("localization/English/BP_NameDes", names_table());
         });
-    const Buy_Panel::Shared& shop = w.process->buy_panel;
+    const Buy_Panel::Shared& shop = w.process->state<Buy_Panel::Shared>();
     EXPECT_EQ(shop.stuff_and_being[0], 2);
     EXPECT_FALSE(shop.book_and_picture[1]);
     EXPECT_TRUE(shop.book_and_picture[2]);
@@ -96,9 +96,9 @@ TEST(ShopTables, TheGameReadsItsTablesAndOwnership) {
     EXPECT_EQ(shop.cost_data[7][0], 821);
     EXPECT_EQ(shop.names_data[0][1], "name 1.2");
 
-    w.process->buy_panel.book_and_picture[1] = true;
+    w.process->state<Buy_Panel::Shared>().book_and_picture[1] = true;
     w.process->scenes().LoadNow(kGameScene);
-    EXPECT_TRUE(w.process->buy_panel.book_and_picture[1]);
+    EXPECT_TRUE(w.process->state<Buy_Panel::Shared>().book_and_picture[1]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/Numeric.h"
 #include "shop/Buy_Panel.h"
 #include "shop/ShopTables.h"
+#include "work/WorkNewShulte.h"
 
 namespace crown {
 namespace {
@@ -15,7 +16,7 @@ struct ShopWorld : GameWorld {
               p.SetInt("amount_money", money);
               p.SetInt("amount_health", 100);
           }) {
-        auto& s = process->buy_panel;
+        auto& s = process->state<Buy_Panel::Shared>();
         s.health_data[0] = {5, 10, 15, 0, 0};
         s.glory_data[0] = {1, 2, 3, 0, 0};
         s.moneylost_data[0] = {2, 4, 6, 0, 0};
@@ -83,10 +84,10 @@ TEST(Shop, BrowsingARowOfThree) {
     EXPECT_TRUE(w.scene().ui().node("game/buy/left").active());
     EXPECT_TRUE(w.scene().ui().node("game/buy/right").active());
     s.BP_R_Button();
-    EXPECT_EQ(w.process->buy_panel.BP_current, 2);
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().BP_current, 2);
     EXPECT_FALSE(w.scene().ui().node("game/buy/right").active());
     s.BP_L_Button();
-    EXPECT_EQ(w.process->buy_panel.BP_current, 1);
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().BP_current, 1);
     EXPECT_TRUE(w.scene().ui().node("game/buy/right").active());
     // A cost of 0 leaves the button's caption as it was (item 1's).
     s.BP_Change(1, 5, 3);
@@ -159,7 +160,7 @@ namespace {
 
 TEST(Shop, WorkRowsHandTheirTermsToTheShift) {
     ShopWorld w(0);
-    auto& s = w.process->buy_panel;
+    auto& s = w.process->state<Buy_Panel::Shared>();
     s.moneylost_data[13][2] = 120;
     s.health_data[13][2] = 25;
     s.glory_data[13][2] = 4;
@@ -179,7 +180,7 @@ TEST(Shop, WorkRowsHandTheirTermsToTheShift) {
     EXPECT_EQ(t.glory_request, 900);
     EXPECT_EQ(t.type_work, 8);
     EXPECT_EQ(shift_picture.sprite(), "works_8");
-    EXPECT_EQ(w.process->work_new_shulte.Work_LVL, 8);
+    EXPECT_EQ(w.process->state<WorkNewShulte::Shared>().Work_LVL, 8);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include "GameWorld.h"
 #include "common/Format.h"
+#include "power/Power_Panel.h"
+#include "power/YDomaine_Panel.h"
+#include "shop/Buy_Panel.h"
+#include "trade/Business_Panel.h"
 
 namespace crown {
 namespace {
@@ -128,7 +132,7 @@ TEST(Titles, LadderFromHouseBuildingsDomainsAndWars) {
         SCOPED_TRACE(testing::Message() << "house " << c.house << " domains " << c.domains);
         EXPECT_EQ(w.stats().titul, c.titul);
         EXPECT_EQ(w.stats().titul_glory, c.glory);
-        EXPECT_EQ(w.process->business_panel.borrow_titul_limit, c.limit);
+        EXPECT_EQ(w.process->state<Business_Panel::Shared>().borrow_titul_limit, c.limit);
         EXPECT_EQ(w.text(kPlusGlory), FormatNumberWithSpaces(c.glory));
     }
 }
@@ -136,7 +140,7 @@ TEST(Titles, LadderFromHouseBuildingsDomainsAndWars) {
 TEST(Titles, RisesAreAnnouncedOnceAndNotOnTheFirstDay) {
     GameWorld w;
     EXPECT_EQ(w.stats().titul, 1);
-    w.process->buy_panel.stuff_and_being[7] = 1;  // the first house, bought today
+    w.process->state<Buy_Panel::Shared>().stuff_and_being[7] = 1;  // the first house, bought today
     w.click(kNextDay);
     // First new day since loading: title 2 is recorded, nothing announced.
     EXPECT_EQ(w.stats().titul, 2);
@@ -145,18 +149,18 @@ TEST(Titles, RisesAreAnnouncedOnceAndNotOnTheFirstDay) {
     EXPECT_EQ(w.stats().propan_plus_glory, 10);
     w.click(kReportClose);
 
-    w.process->buy_panel.stuff_and_being[7] = 2;
-    w.process->ydomaine_panel.amount_selo = 21;  // from title 2 straight to 7
+    w.process->state<Buy_Panel::Shared>().stuff_and_being[7] = 2;
+    w.process->state<YDomaine_Panel::Shared>().amount_selo = 21;  // from title 2 straight to 7
     w.click(kNextDay);
     EXPECT_EQ(w.stats().titul, 7);
     EXPECT_EQ(w.events(), (std::vector<int>{13}));
     w.click(kReportClose);
 
     // A fall and a regain is not announced again.
-    w.process->ydomaine_panel.amount_selo = 0;
+    w.process->state<YDomaine_Panel::Shared>().amount_selo = 0;
     w.click(kNextDay);
     w.click(kReportClose);
-    w.process->ydomaine_panel.amount_selo = 21;
+    w.process->state<YDomaine_Panel::Shared>().amount_selo = 21;
     w.click(kNextDay);
     EXPECT_EQ(w.events(), (std::vector<int>{13}));
 }
@@ -180,25 +184,25 @@ TEST(Balance, StandingWorkAndItsSources) {
         p.SetInt("stuff_and_being5", 2);
         p.SetInt("book_and_picture2", 1);
     });
-    w.process->buy_panel.streng_data[4][1] = 40;  // the weapon owned
-    w.process->buy_panel.streng_data[8][1] = 15;  // the book of war
-    w.process->power_panel.stat_netprofit = -300;
+    w.process->state<Buy_Panel::Shared>().streng_data[4][1] = 40;  // the weapon owned
+    w.process->state<Buy_Panel::Shared>().streng_data[8][1] = 15;  // the book of war
+    w.process->state<Power_Panel::Shared>().stat_netprofit = -300;
     w.data().Parametrs_Recalculation();
     EXPECT_EQ(w.data().StrengPerson(), 55);
     EXPECT_EQ(w.stats().propan_plus_money, 110);
     EXPECT_EQ(w.stats().propan_minus_money, 300);
-    w.process->power_panel.stat_netprofit = 300;
+    w.process->state<Power_Panel::Shared>().stat_netprofit = 300;
     w.data().Parametrs_Recalculation();
     EXPECT_EQ(w.stats().propan_plus_money, 410);
     EXPECT_EQ(w.stats().propan_minus_money, 0);
 
     // Upkeep of the owned goods and workshops, from the shop's table.
-    w.process->buy_panel.stuff_and_being = {1, 0, 0, 0, 2, 0, 0, 3};
-    w.process->buy_panel.business_workshop = {0, 4};
-    w.process->buy_panel.moneylost_data[0][0] = 5;
-    w.process->buy_panel.moneylost_data[4][1] = 7;
-    w.process->buy_panel.moneylost_data[7][2] = 100;
-    w.process->buy_panel.moneylost_data[11][3] = 1000;
+    w.process->state<Buy_Panel::Shared>().stuff_and_being = {1, 0, 0, 0, 2, 0, 0, 3};
+    w.process->state<Buy_Panel::Shared>().business_workshop = {0, 4};
+    w.process->state<Buy_Panel::Shared>().moneylost_data[0][0] = 5;
+    w.process->state<Buy_Panel::Shared>().moneylost_data[4][1] = 7;
+    w.process->state<Buy_Panel::Shared>().moneylost_data[7][2] = 100;
+    w.process->state<Buy_Panel::Shared>().moneylost_data[11][3] = 1000;
     w.data().Minus_Money_Recalculation();
     EXPECT_EQ(w.text(kMinusMoney), "1 112");
 }
@@ -243,7 +247,8 @@ TEST(NewDay, SequenceShowsTheReportCountsTheDayAndClosesBack) {
         p.SetInt("day_of_game", 99);
         p.SetInt("amount_money", 0);
     });
-    w.process->power_panel.stat_netprofit = -50;  // the report will drive money below zero
+    w.process->state<Power_Panel::Shared>().stat_netprofit =
+        -50;  // the report will drive money below zero
     w.data().Parametrs_Recalculation();
     w.high().current_panel = 3;
     w.high().ShowOnly(3);

@@ -8,7 +8,8 @@
 
 #include "GameApp.h"
 #include "bridge/GameBridge.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
+#include "scenes/Scenes.h"
 #include "ui/UiModel.h"
 
 Q_IMPORT_QML_PLUGIN(HumbleCrownPlugin)
@@ -53,7 +54,8 @@ public slots:
             crown::Services services;
             // The game's own texts, as a player sees them.
             services.resources = std::make_unique<crown::FolderTextResources>(CROWN_TEST_ASSETS);
-            process_ = std::make_unique<crown::Process>(std::move(services));
+            process_ =
+                std::make_unique<crown::Process>(std::move(services), crown::register_scenes);
             process_->scenes().Register("Gallery", build_gallery);
             process_->Start();
             bridge_ = std::make_unique<crown::GameBridge>(*process_);

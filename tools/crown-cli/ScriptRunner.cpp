@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/Format.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 

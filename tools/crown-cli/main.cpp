@@ -7,7 +7,8 @@
 
 #include "AssetCheck.h"
 #include "ScriptRunner.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
+#include "scenes/Scenes.h"
 #include "store/SqlitePrefStore.h"
 
 namespace {
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        crown::Process process(std::move(services));
+        crown::Process process(std::move(services), crown::register_scenes);
         process.Start();
         crown::ScriptRunner runner(process, std::cout);
         int status = runner.RunAll(*in, name, std::cerr);

@@ -1,6 +1,6 @@
 #include "ads/RewardedOfferButton.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
 

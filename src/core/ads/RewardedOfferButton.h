@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Component.h"
 #include "platform/AdsSdk.h"
-#include "scenes/Component.h"
 
 namespace crown {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

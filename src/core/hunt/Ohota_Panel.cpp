@@ -1,10 +1,11 @@
 #include "hunt/Ohota_Panel.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 
-Ohota_Panel::Ohota_Panel(Process& process) : process_(process), s_(process.ohota_panel) {}
+Ohota_Panel::Ohota_Panel(Process& process)
+    : process_(process), s_(process.state<Ohota_Panel::Shared>()) {}
 
 void Ohota_Panel::New_Day() {
     s_.SecondsRemain = 60;

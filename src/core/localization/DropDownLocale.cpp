@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Process.h"
 #include "localization/LocalizationBP.h"
 #include "localization/Localization_Battle.h"
 #include "localization/LocalizeBase.h"
-#include "scenes/Process.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/Text.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "ui/Node.h"
 
 namespace crown::Resours::Localization {
@@ -80,12 +80,12 @@ Strings parse_key_file(std::string_view text, std::vector<KeyFileProblem>* probl
 }
 
 const std::optional<std::string>& Locale::CurrentLanguage(const Process& process) {
-    return process.locale.currentLanguage;
+    return process.state<Resours::Localization::Locale::Shared>().currentLanguage;
 }
 
 void Locale::SetCurrentLanguage(Process& process, std::optional<std::string_view> name) {
     if (!name || trim(*name).empty()) return;
-    Shared& s = process.locale;
+    Shared& s = process.state<Resours::Localization::Locale::Shared>();
     const std::string prefix = STR_LOCALIZATION_PREFIX;
     s.currentLanguage = std::string(*name);
     s.currentLocalizationText =
@@ -103,7 +103,7 @@ void Locale::SetCurrentLanguage(Process& process, std::optional<std::string_view
 }
 
 bool Locale::CurrentLanguageHasBeenSet(const Process& process) {
-    return process.locale.currentLanguageHasBeenSet;
+    return process.state<Resours::Localization::Locale::Shared>().currentLanguageHasBeenSet;
 }
 
 int Locale::PlayerLanguage(const Process& process) {
@@ -117,14 +117,15 @@ void Locale::SetPlayerLanguage(Process& process, int language) {
 
 std::string language_resource_path(const Process& process, std::string_view resource) {
     std::string path = Locale::STR_LOCALIZATION_PREFIX;
-    path += process.locale.currentLanguage.value_or("");
+    path += process.state<Resours::Localization::Locale::Shared>().currentLanguage.value_or("");
     path += resource;
     return path;
 }
 
 bool lookup(const Process& process, std::string_view key, std::string& target) {
     if (key.empty()) return false;
-    const Strings& strings = process.locale.CurrentLanguageStrings;
+    const Strings& strings =
+        process.state<Resours::Localization::Locale::Shared>().CurrentLanguageStrings;
     auto it = strings.find(key);
     if (it == strings.end()) return false;
     target = replace_all(it->second, "\\n", "\n");

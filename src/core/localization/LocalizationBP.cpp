@@ -1,12 +1,12 @@
 #include "localization/LocalizationBP.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "shop/Buy_Panel.h"
 
 namespace crown::Resours::Localization {
 
 void LocalizationBP::Fill(std::string table) {
-    process_.buy_panel.parametrs[1] = std::move(table);
+    process_.state<Buy_Panel::Shared>().parametrs[1] = std::move(table);
 }
 
 void LocalizationBP::Reloaded() {

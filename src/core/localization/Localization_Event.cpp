@@ -1,11 +1,12 @@
 #include "localization/Localization_Event.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown::Resours::Localization {
 
 void Localization_Event::Fill(std::string table) {
-    process_.localization_event.only_text_data = std::move(table);
+    process_.state<Resours::Localization::Localization_Event::Shared>().only_text_data =
+        std::move(table);
 }
 
 }  // namespace crown::Resours::Localization

@@ -1,8 +1,8 @@
 #include "localization/LocalizeBase.h"
 
+#include "engine/Process.h"
 #include "localization/Locale.h"
 #include "localization/Localize.h"
-#include "scenes/Process.h"
 #include "ui/Node.h"
 
 namespace crown::Resours::Localization {
@@ -11,7 +11,7 @@ LocalizeBase::LocalizeBase(Process& process, std::string key)
     : localizationKey(std::move(key)), process_(process) {}
 
 void LocalizeBase::Start() {
-    Locale::Shared& s = process_.locale;
+    Locale::Shared& s = process_.state<Resours::Localization::Locale::Shared>();
     if (!s.currentLanguageHasBeenSet) {
         // The flag goes up before the load: only the first label of the run loads the stored
         // language.
@@ -31,7 +31,8 @@ void LocalizeBase::SetCurrentLanguage(Process& process, int language) {
 }
 
 std::string LocalizeBase::GetLocalizedKey(const Process& process, std::string_view key) {
-    const Strings& strings = process.locale.CurrentLanguageStrings;
+    const Strings& strings =
+        process.state<Resours::Localization::Locale::Shared>().CurrentLanguageStrings;
     auto it = strings.find(key);
     return it == strings.end() ? std::string() : it->second;
 }

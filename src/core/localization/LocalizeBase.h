@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 class Process;

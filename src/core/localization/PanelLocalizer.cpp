@@ -1,7 +1,7 @@
 #include "localization/PanelLocalizer.h"
 
+#include "engine/Process.h"
 #include "localization/Locale.h"
-#include "scenes/Process.h"
 
 namespace crown::Resours::Localization {
 

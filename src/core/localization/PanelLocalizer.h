@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "scenes/Component.h"
-#include "scenes/Scene.h"
+#include "engine/Component.h"
+#include "engine/Scene.h"
 #include "ui/Node.h"
 
 namespace crown {

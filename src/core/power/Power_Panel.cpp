@@ -2,11 +2,12 @@
 
 #include "power/YDomaine_Panel.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 
-Power_Panel::Power_Panel(Process& process) : process_(process), s_(process.power_panel) {}
+Power_Panel::Power_Panel(Process& process)
+    : process_(process), s_(process.state<Power_Panel::Shared>()) {}
 
 // An empty realm: nothing grows, nothing is owed, nothing is lost.
 void Power_Panel::Army_Produce() {}

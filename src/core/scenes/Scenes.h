@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/SceneManager.h"
+#include "engine/SceneManager.h"
 
 namespace crown {
 

@@ -4,8 +4,8 @@
 
 #include "common/Numeric.h"
 #include "common/Text.h"
+#include "engine/Process.h"
 #include "localization/Locale.h"
-#include "scenes/Process.h"
 #include "session/PrefKeys.h"
 #include "ui/Node.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "ui/Node.h"
 
 namespace crown {

@@ -1,6 +1,6 @@
 #include "shell/ExitButton.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 

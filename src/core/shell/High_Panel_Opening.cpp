@@ -1,11 +1,13 @@
 #include "shell/High_Panel_Opening.h"
 
+#include "engine/Process.h"
 #include "hunt/Ohota_Panel.h"
 #include "localization/DropDownLocale.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
-#include "scenes/Process.h"
 #include "session/Main_Menu.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Data_Money.h"
 #include "stats/GameDayTime.h"
 #include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
@@ -78,7 +80,7 @@ void High_Panel_Opening::Buy_Panel_Open() {
 }
 
 void High_Panel_Opening::Buy_Panel_Exit() {
-    const int row = process_.buy_panel.BP_row;
+    const int row = process_.state<Buy_Panel::Shared>().BP_row;
     const int back = row >= 1 && row <= 6     ? kBeing
                      : row >= 7 && row <= 10  ? kBelong
                      : row >= 11 && row <= 12 ? kBusiness
@@ -189,7 +191,7 @@ void High_Panel_Opening::Battle_Panel_Exit() {
     close_child(kBattle, kPower);
     if (power_panel_Script) {
         power_panel_Script->Open_Update();
-        power_panel_Script->Army_More_Buttons(process_.data_money.titul);
+        power_panel_Script->Army_More_Buttons(process_.state<Data_Money::Shared>().titul);
     }
 }
 
@@ -197,7 +199,7 @@ void High_Panel_Opening::Power_Army() {
     open_child(kArmy, kPower);
     if (power_panel_Script) {
         power_panel_Script->Open_Army_Panel();
-        power_panel_Script->Army_More_Buttons(process_.data_money.titul);
+        power_panel_Script->Army_More_Buttons(process_.state<Data_Money::Shared>().titul);
     }
 }
 
@@ -205,7 +207,7 @@ void High_Panel_Opening::Power_Army_Exit() {
     close_child(kArmy, kPower);
     if (power_panel_Script) {
         power_panel_Script->Open_Update();
-        power_panel_Script->Army_More_Buttons(process_.data_money.titul);
+        power_panel_Script->Army_More_Buttons(process_.state<Data_Money::Shared>().titul);
     }
 }
 

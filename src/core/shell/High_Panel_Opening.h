@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
 #include "ui/Node.h"
@@ -29,7 +29,8 @@ void Buy_Item::Buy_Item_Start_Data() {
     }
     if (Main_image) Main_image->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
     if (Money_TMP) Money_TMP->SetText("0");
-    if (workshop && Desription) Desription->SetText(process_.buy_panel.moreprofit_locale);
+    if (workshop && Desription)
+        Desription->SetText(process_.state<Buy_Panel::Shared>().moreprofit_locale);
 }
 
 void Buy_Item::Buy_Item_Update(int image_current, int current_number) {
@@ -38,7 +39,7 @@ void Buy_Item::Buy_Item_Update(int image_current, int current_number) {
         Main_image->SetSprite((workshop ? "business_" : "being_") +
                               std::to_string(image_current + 1));
     }
-    const Buy_Panel::Shared& shop = process_.buy_panel;
+    const Buy_Panel::Shared& shop = process_.state<Buy_Panel::Shared>();
     if (current_number < 0 || current_number > 4) return;
     const int v = shop.moneylost_data[row - 1][current_number];
     if (Money_TMP && v != 0) {
@@ -51,7 +52,8 @@ void Buy_Item::Buy_Item_Update(int image_current, int current_number) {
 
 void Buy_Item::Buy_Item_Open() {
     // Books and pictures want a home to be kept in.
-    if ((row == 9 || row == 10) && process_.buy_panel.stuff_and_being[7] <= 0) return;
+    if ((row == 9 || row == 10) && process_.state<Buy_Panel::Shared>().stuff_and_being[7] <= 0)
+        return;
     if (BP_Script) BP_Script->Buy_Item_Current = this;
     if (High_Script) High_Script->Buy_Panel_Open();
     if (BP_Script) {

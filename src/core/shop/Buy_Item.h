@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

@@ -4,19 +4,21 @@
 
 #include "common/Format.h"
 #include "common/Numeric.h"
+#include "engine/Process.h"
 #include "family/Family_Panel.h"
 #include "localization/Locale.h"
-#include "scenes/Process.h"
 #include "shop/Buy_Item.h"
 #include "shop/ShopTables.h"
 #include "stats/Data_Money.h"
 #include "trade/Business_Panel.h"
 #include "ui/Node.h"
+#include "work/WorkClikerGame.h"
 #include "work/WorkNewShulte.h"
 
 namespace crown {
 
-Buy_Panel::Buy_Panel(Process& process) : process_(process), s_(process.buy_panel) {}
+Buy_Panel::Buy_Panel(Process& process)
+    : process_(process), s_(process.state<Buy_Panel::Shared>()) {}
 
 void Buy_Panel::Awake() {
     // The tables as shipped: the numbers, and the names in English until a language replaces
@@ -102,14 +104,14 @@ float Buy_Panel::ProPan_Plus_Money_Mod() const {
 
 void Buy_Panel::UpdateLocale(Process& process) {
     using Resours::Localization::lookup;
-    Shared& s = process.buy_panel;
+    Shared& s = process.state<Buy_Panel::Shared>();
     lookup(process, "buy_locale", s.buy_locale);
     lookup(process, "sell_locale", s.sell_locale);
     lookup(process, "everyday_locale", s.everyday_locale);
     lookup(process, "onetime_locale", s.onetime_locale);
     lookup(process, "zapas_locale", s.zapas_locale);
     lookup(process, "work_reward", s.reward_locale);
-    process.work_cliker_game.reward_locale = s.reward_locale;
+    process.state<WorkClikerGame::Shared>().reward_locale = s.reward_locale;
     lookup(process, "moreprofit_locale", s.moreprofit_locale);
 }
 
@@ -208,7 +210,8 @@ void Buy_Panel::Cost_Method(int row, int current_number) {
 }
 
 void Buy_Panel::Cost_Method_Button(int cost_item) {
-    if (button_buy) button_buy->SetInteractable(process_.data_money.money >= cost_item);
+    if (button_buy)
+        button_buy->SetInteractable(process_.state<Data_Money::Shared>().money >= cost_item);
 }
 
 void Buy_Panel::BP_Buy_Button() {
@@ -217,7 +220,7 @@ void Buy_Panel::BP_Buy_Button() {
     const int p = Price(row, item);
     PrefStore& prefs = process_.prefs();
     // A purchase happens only when the money is there at the moment of pressing.
-    if (!Owned(row, item) && process_.data_money.money < p) return;
+    if (!Owned(row, item) && process_.state<Data_Money::Shared>().money < p) return;
     int m = 0;
     if (row <= 8 || row >= 11) {
         int& entry = row <= 8 ? s_.stuff_and_being[row - 1] : s_.business_workshop[row - 11];

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

@@ -5,13 +5,13 @@
 
 #include "common/Format.h"
 #include "common/Numeric.h"
+#include "engine/Process.h"
 #include "family/EventPanel.h"
 #include "family/Family_Panel.h"
 #include "hunt/Ohota_Panel.h"
 #include "localization/Locale.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
-#include "scenes/Process.h"
 #include "shell/AudioManager.h"
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
@@ -23,7 +23,8 @@
 
 namespace crown {
 
-Data_Money::Data_Money(Process& process) : process_(process), s_(process.data_money) {}
+Data_Money::Data_Money(Process& process)
+    : process_(process), s_(process.state<Data_Money::Shared>()) {}
 
 void Data_Money::show(ui::Label* label, int value) {
     if (label != nullptr) label->SetText(FormatNumberWithSpaces(value));
@@ -96,8 +97,8 @@ void Data_Money::SetMoney(int v) {
 }
 
 void Data_Money::SetZapasHealth(Process& process, int v) {
-    process.data_money.zapas_health = std::max(v, 100);
-    process.prefs().SetInt("zapas_health", process.data_money.zapas_health);
+    process.state<Data_Money::Shared>().zapas_health = std::max(v, 100);
+    process.prefs().SetInt("zapas_health", process.state<Data_Money::Shared>().zapas_health);
 }
 
 bool Data_Money::Money_Method(int price) {
@@ -140,7 +141,7 @@ void Data_Money::Money_Zero() {
 }
 
 int Data_Money::StrengPerson() const {
-    const Buy_Panel::Shared& shop = process_.buy_panel;
+    const Buy_Panel::Shared& shop = process_.state<Buy_Panel::Shared>();
     std::int64_t sum = 0;
     for (int position = 4; position <= 6; ++position) {
         const int level = shop.stuff_and_being[position];
@@ -151,7 +152,7 @@ int Data_Money::StrengPerson() const {
 }
 
 int Data_Money::Streng_ALL() {
-    Power_Panel::Shared& army = process_.power_panel;
+    Power_Panel::Shared& army = process_.state<Power_Panel::Shared>();
     const int f = Family_Script ? Family_Script->Streng_Family() : 0;
     army.friend_army = f;
     const int a = Power_Script ? Power_Script->Streng_Army() : 0;
@@ -172,9 +173,10 @@ void Data_Money::Close_Ask() {
 }
 
 void Data_Money::Titul_Count(Process& process) {
-    Data_Money::Shared& s = process.data_money;
-    const int h = process.buy_panel.stuff_and_being[7];
-    const int b = sat_add(process.business_panel.selo_number, process.business_panel.town_number);
+    Data_Money::Shared& s = process.state<Data_Money::Shared>();
+    const int h = process.state<Buy_Panel::Shared>().stuff_and_being[7];
+    const int b = sat_add(process.state<Business_Panel::Shared>().selo_number,
+                          process.state<Business_Panel::Shared>().town_number);
     const int d = Power_Panel::Amount_Domains(process);
     s.titul = 1;
     if (h == 1) {
@@ -200,13 +202,13 @@ void Data_Money::Titul_Glory(Process& process) {
     static constexpr Row kTable[] = {{0, 100},     {10, 300},    {50, 1000},
                                      {100, 5000},  {200, 5000},  {500, 5000},
                                      {1000, 5000}, {1500, 5000}, {3000, 5000}};
-    const int t = process.data_money.titul;
+    const int t = process.state<Data_Money::Shared>().titul;
     if (t < 1 || t > 9) {
-        process.data_money.titul_glory = 0;
+        process.state<Data_Money::Shared>().titul_glory = 0;
         return;
     }
-    process.data_money.titul_glory = kTable[t - 1].glory;
-    process.business_panel.borrow_titul_limit = kTable[t - 1].limit;
+    process.state<Data_Money::Shared>().titul_glory = kTable[t - 1].glory;
+    process.state<Business_Panel::Shared>().borrow_titul_limit = kTable[t - 1].limit;
 }
 
 void Data_Money::Titul_Event() {
@@ -262,7 +264,7 @@ void Data_Money::Plus_Money_Recalculation() {
     if (s_.caravan_server_work == 1) m = CARAVAN_SALARY_MONEY;
     if (s_.caravan_server_work == 2) m = sat_mul(2, StrengPerson());
     if (Business_Script) m = sat_add(m, Business_Script->Business_Profit());
-    const int net = process_.power_panel.stat_netprofit;
+    const int net = process_.state<Power_Panel::Shared>().stat_netprofit;
     if (net > 0) m = sat_add(m, net);
     if (Family_Script) m = sat_add(m, Family_Script->Parents_Profit());
     s_.propan_plus_money = m;
@@ -282,7 +284,7 @@ void Data_Money::Minus_Glory_Recalculation() {
 }
 
 void Data_Money::Minus_Money_Recalculation() {
-    const Buy_Panel::Shared& shop = process_.buy_panel;
+    const Buy_Panel::Shared& shop = process_.state<Buy_Panel::Shared>();
     std::int64_t e = 0;
     for (int r = 1; r <= 8; ++r) {
         const int c = shop.stuff_and_being[r - 1];
@@ -293,9 +295,9 @@ void Data_Money::Minus_Money_Recalculation() {
         if (c > 0 && c <= 5) e += shop.moneylost_data[9 + w][c - 1];
     }
     if (Power_Script) e += Power_Script->Army_Cost();
-    const int net = process_.power_panel.stat_netprofit;
+    const int net = process_.state<Power_Panel::Shared>().stat_netprofit;
     if (net < 0) e -= static_cast<std::int64_t>(net);
-    e += process_.business_panel.loan_persent;
+    e += process_.state<Business_Panel::Shared>().loan_persent;
     s_.propan_minus_money = saturate(e);
     show(propan_minus_money_text, s_.propan_minus_money);
 }
@@ -312,7 +314,7 @@ void Data_Money::UpdateLocaleData() {
 
 void Data_Money::NewDay() {
     if (High_Script) High_Script->NewDay_Open();
-    process_.game_day_time.time = 0.0f;
+    process_.state<GameDayTime::Shared>().time = 0.0f;
     UpdateLocaleData();
     if (Family_Script) Family_Script->Active_Checking();
     if (Power_Script) Power_Script->Army_Produce();
@@ -336,7 +338,7 @@ void Data_Money::NewDay() {
 
 void Data_Money::report() {
     if (Day_newday) Day_newday->SetText(s_.day_locale + " " + std::to_string(s_.day));
-    if (Day_titul) Day_titul->SetText(process_.player_panel.titul_locale);
+    if (Day_titul) Day_titul->SetText(process_.state<Player_Panel::Shared>().titul_locale);
     const int dh = sat_sub(s_.propan_plus_health, s_.propan_minus_health);
     const int dg = sat_sub(s_.propan_plus_glory, s_.propan_minus_glory);
     const int dm = sat_sub(s_.propan_plus_money, s_.propan_minus_money);

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
 
 namespace crown {
 
 GameDayTime::GameDayTime(Process& process, Scene& scene)
-    : process_(process), scene_(scene), s_(process.game_day_time) {}
+    : process_(process), scene_(scene), s_(process.state<GameDayTime::Shared>()) {}
 
 void GameDayTime::Awake() {
     s_.time = 0.0f;

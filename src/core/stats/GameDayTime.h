@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/Component.h"
 #include "platform/Scheduler.h"
-#include "scenes/Component.h"
 
 namespace crown {
 

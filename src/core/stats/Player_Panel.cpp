@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "engine/Process.h"
 #include "localization/Locale.h"
 #include "power/Power_Panel.h"
-#include "scenes/Process.h"
+#include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "trade/Business_Panel.h"
 #include "ui/Node.h"
 
 namespace crown {
 
-Player_Panel::Player_Panel(Process& process) : process_(process), s_(process.player_panel) {}
+Player_Panel::Player_Panel(Process& process)
+    : process_(process), s_(process.state<Player_Panel::Shared>()) {}
 
 void Player_Panel::Start() {
     name_player = process_.prefs().GetString("name");
@@ -22,17 +24,18 @@ void Player_Panel::Start() {
 }
 
 void Player_Panel::UpdateLocale(Process& process) {
-    Shared& s = process.player_panel;
-    s.day_locale = process.data_money.day_locale;
+    Shared& s = process.state<Player_Panel::Shared>();
+    s.day_locale = process.state<Data_Money::Shared>().day_locale;
     Resours::Localization::lookup(process, "no_locale", s.no_locale);
-    if (Resours::Localization::lookup(process, "titul_" + std::to_string(process.data_money.titul),
-                                      s.titul_locale)) {
+    if (Resours::Localization::lookup(
+            process, "titul_" + std::to_string(process.state<Data_Money::Shared>().titul),
+            s.titul_locale)) {
         process.prefs().SetString("titul_text", s.titul_locale);
     }
 }
 
 void Player_Panel::Open_Player_Panel() {
-    const Data_Money::Shared& hub = process_.data_money;
+    const Data_Money::Shared& hub = process_.state<Data_Money::Shared>();
     PrefStore& prefs = process_.prefs();
 
     UpdateLocale(process_);
@@ -54,8 +57,9 @@ void Player_Panel::Open_Player_Panel() {
                  {"stuff_and_being8", 7, house_text}};
     for (const auto& g : goods) {
         const int c = prefs.GetInt(g.key);
-        ui::set_text(g.label,
-                     c >= 1 && c <= 5 ? process_.buy_panel.names_data[g.row][c - 1] : s_.no_locale);
+        ui::set_text(g.label, c >= 1 && c <= 5
+                                  ? process_.state<Buy_Panel::Shared>().names_data[g.row][c - 1]
+                                  : s_.no_locale);
     }
 
     ui::set_text(health_text, std::to_string(hub.zapas_health));

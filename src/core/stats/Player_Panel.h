@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/Component.h"
+#include "engine/Component.h"
 
 namespace crown {
 

@@ -1,11 +1,12 @@
 #include "trade/Business_Panel.h"
 
 #include "common/Numeric.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 
-Business_Panel::Business_Panel(Process& process) : process_(process), s_(process.business_panel) {}
+Business_Panel::Business_Panel(Process& process)
+    : process_(process), s_(process.state<Business_Panel::Shared>()) {}
 
 void Business_Panel::Awake() {
     s_.selo_number = process_.prefs().GetInt("selo_number");

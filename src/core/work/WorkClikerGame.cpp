@@ -5,8 +5,8 @@
 #include "ads/RewardedOfferButton.h"
 #include "common/Format.h"
 #include "common/Numeric.h"
+#include "engine/Process.h"
 #include "family/EventPanel.h"
-#include "scenes/Process.h"
 #include "shell/AudioManager.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
@@ -32,7 +32,7 @@ int whole_part(float total) {
 }  // namespace
 
 WorkClikerGame::WorkClikerGame(Process& process)
-    : process_(process), s_(process.work_cliker_game) {}
+    : process_(process), s_(process.state<WorkClikerGame::Shared>()) {}
 
 void WorkClikerGame::Start() {
     time_work_offer = 0;
@@ -47,7 +47,7 @@ void WorkClikerGame::WorkOpen() {
     s_.type_work = terms.type_work;
 
     // Glory is asked first, so a refused shift never touches health.
-    if (process_.data_money.glory < terms.glory_request) return;
+    if (process_.state<Data_Money::Shared>().glory < terms.glory_request) return;
     if (!Data_Script->Health_Method(health_cost)) return;
 
     ui::show(Work_Panel_CANVAS, true);

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "common/Numeric.h"
-#include "scenes/Process.h"
-#include "scenes/Scene.h"
+#include "engine/Process.h"
+#include "engine/Scene.h"
 #include "ui/UiModel.h"
 #include "work/WorkClikerGame.h"
 
@@ -29,7 +29,7 @@ ui::Color white(float alpha) {
 }  // namespace
 
 WorkNewShulte::WorkNewShulte(Process& process, Scene& scene)
-    : process_(process), scene_(scene), s_(process.work_new_shulte) {}
+    : process_(process), scene_(scene), s_(process.state<WorkNewShulte::Shared>()) {}
 
 void WorkNewShulte::Start() {
     show_labels();
@@ -45,11 +45,11 @@ int WorkNewShulte::level() const {
 }
 
 void WorkNewShulte::Shulte_LVL(Process& process, int type_work_trans) {
-    process.work_new_shulte.Work_LVL = type_work_trans;
+    process.state<WorkNewShulte::Shared>().Work_LVL = type_work_trans;
 }
 
 void WorkNewShulte::Shulte_Transfer(Process& process, int salary_trans) {
-    Shared& s = process.work_new_shulte;
+    Shared& s = process.state<WorkNewShulte::Shared>();
     const int lvl = s.Work_LVL >= 1 && s.Work_LVL <= kLevels ? s.Work_LVL : 0;
     s.salary = safe_div(salary_trans, s.WorkBonusCell[lvl]);
 }
@@ -132,7 +132,7 @@ void WorkNewShulte::Cell_Script(int Name) {
     Cell_Anim(static_cast<int>(RandomNum.size()) - 1 - Name);
     WorkingBonus();
     if (pressed == static_cast<int>(RandomNum.size())) {
-        process_.work_cliker_game.coints = Count_MoneyLost;
+        process_.state<WorkClikerGame::Shared>().coints = Count_MoneyLost;
         if (MainWork_Script) MainWork_Script->WorkFinish();
         Next_Num = 0;
         Count_MoneyLost = 0;

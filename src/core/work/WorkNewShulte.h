@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "platform/Scheduler.h"
-#include "scenes/Component.h"
 
 namespace crown {
 

@@ -1,8 +1,8 @@
 #include "work/WorkTimer.h"
 
 #include "common/Format.h"
-#include "scenes/Process.h"
-#include "scenes/Scene.h"
+#include "engine/Process.h"
+#include "engine/Scene.h"
 #include "ui/Node.h"
 #include "work/WorkClikerGame.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "platform/Scheduler.h"
-#include "scenes/Component.h"
 
 namespace crown {
 

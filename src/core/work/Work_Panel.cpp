@@ -1,6 +1,7 @@
 #include "work/Work_Panel.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
+#include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
 
@@ -36,8 +37,8 @@ void Work_Panel::recalculate() {
 }
 
 void Work_Panel::Caravan_Choice() {
-    if (process_.data_money.glory < CARAVAN_GLORY_NEEDED) return;
-    if (process_.buy_panel.stuff_and_being[6] <= 0) return;
+    if (process_.state<Data_Money::Shared>().glory < CARAVAN_GLORY_NEEDED) return;
+    if (process_.state<Buy_Panel::Shared>().stuff_and_being[6] <= 0) return;
     caravan = !caravan;
     ui::show(caravan_button_choose, !caravan);
     ui::show(caravan_button_refuse, caravan);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/Process.h"
 #include "family/EventPanel.h"
 #include "family/Family_Panel.h"
 #include "hunt/Ohota_Panel.h"
@@ -7,7 +8,6 @@
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
-#include "scenes/Process.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"

@@ -1,9 +1,9 @@
+#include "engine/Process.h"
 #include "localization/DropDownLocale.h"
 #include "localization/LocalizationBP.h"
 #include "localization/Localization_Battle.h"
 #include "localization/Localization_Event.h"
 #include "localization/Localize.h"
-#include "scenes/Process.h"
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"
 

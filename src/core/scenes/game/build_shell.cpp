@@ -1,8 +1,8 @@
 #include <string>
 
+#include "engine/Process.h"
 #include "hunt/Ohota_Panel.h"
 #include "power/Power_Panel.h"
-#include "scenes/Process.h"
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"
 #include "session/Reload_DATA.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "ads/RewardedOfferButton.h"
-#include "scenes/Process.h"
+#include "engine/Process.h"
 #include "scenes/game/GameParts.h"
 #include "ui/UiModel.h"
 #include "work/WorkClikerGame.h"

@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Process.h"
 #include "localization/Localize.h"
-#include "scenes/Process.h"
 #include "scenes/Scenes.h"
 #include "session/Main_Menu.h"
 

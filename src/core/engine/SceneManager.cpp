@@ -1,6 +1,6 @@
-#include "scenes/SceneManager.h"
+#include "engine/SceneManager.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 

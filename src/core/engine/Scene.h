@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Component.h"
 #include "platform/Scheduler.h"
-#include "scenes/Component.h"
 #include "ui/UiModel.h"
 
 namespace crown {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/Scene.h"
+#include "engine/Scene.h"
 
 namespace crown {
 

@@ -1,6 +1,6 @@
-#include "scenes/Scene.h"
+#include "engine/Scene.h"
 
-#include "scenes/Process.h"
+#include "engine/Process.h"
 
 namespace crown {
 

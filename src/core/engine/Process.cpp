@@ -1,6 +1,4 @@
-#include "scenes/Process.h"
-
-#include "scenes/Scenes.h"
+#include "engine/Process.h"
 
 namespace crown {
 
@@ -16,9 +14,10 @@ void Services::fill_defaults() {
     if (!screen) screen = std::make_unique<FixedScreen>();
 }
 
-Process::Process(Services services) : services_(std::move(services)), scenes_(*this) {
+Process::Process(Services services, const SceneRegistry& register_scenes)
+    : services_(std::move(services)), scenes_(*this) {
     services_.fill_defaults();
-    register_scenes(scenes_);
+    if (register_scenes) register_scenes(scenes_);
 }
 
 Process::~Process() {

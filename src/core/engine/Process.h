@@ -1,13 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
-#include "family/EventPanel.h"
-#include "hunt/Ohota_Panel.h"
-#include "localization/Locale.h"
-#include "localization/Localization_Battle.h"
-#include "localization/Localization_Event.h"
+#include "engine/SceneManager.h"
 #include "platform/AdsSdk.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -18,16 +17,6 @@
 #include "platform/Scheduler.h"
 #include "platform/Screen.h"
 #include "platform/TextResources.h"
-#include "power/Power_Panel.h"
-#include "power/YDomaine_Panel.h"
-#include "scenes/SceneManager.h"
-#include "shop/Buy_Panel.h"
-#include "stats/Data_Money.h"
-#include "stats/GameDayTime.h"
-#include "stats/Player_Panel.h"
-#include "trade/Business_Panel.h"
-#include "work/WorkClikerGame.h"
-#include "work/WorkNewShulte.h"
 
 namespace crown {
 
@@ -51,7 +40,10 @@ struct Services {
 // process-wide state, which survives scene loads. Tests make a fresh one each time.
 class Process {
 public:
-    explicit Process(Services services);
+    // Registers the program's scenes with the scene manager; the scene assembly provides it.
+    using SceneRegistry = std::function<void(SceneManager&)>;
+
+    explicit Process(Services services, const SceneRegistry& register_scenes = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -81,25 +73,39 @@ public:
     // Ends an input event outside a frame: its writes are committed.
     void AfterInput();
 
-    // The game's class-wide state, one struct per class; it survives scene loads.
-    Data_Money::Shared data_money;
-    GameDayTime::Shared game_day_time;
-    Player_Panel::Shared player_panel;
-    Buy_Panel::Shared buy_panel;
-    Business_Panel::Shared business_panel;
-    EventPanel::Shared event_panel;
-    Power_Panel::Shared power_panel;
-    YDomaine_Panel::Shared ydomaine_panel;
-    Ohota_Panel::Shared ohota_panel;
-    WorkClikerGame::Shared work_cliker_game;
-    WorkNewShulte::Shared work_new_shulte;
-    Resours::Localization::Locale::Shared locale;
-    Resours::Localization::Localization_Battle::Shared localization_battle;
-    Resours::Localization::Localization_Event::Shared localization_event;
+    // The class-wide state of one of the game's classes: made on first use, the same object
+    // for the rest of the process, so it survives scene loads.
+    template <typename T>
+    T& state() {
+        return find_or_make<T>();
+    }
+    template <typename T>
+    const T& state() const {
+        return find_or_make<T>();
+    }
 
 private:
     // Declared first so the services outlive everything that uses them.
     Services services_;
+    struct HolderBase {
+        virtual ~HolderBase() = default;
+    };
+    template <typename T>
+    struct Holder final : HolderBase {
+        T value{};
+    };
+    // Making a state on first use does not change what the process holds, so a const process
+    // may do it too.
+    template <typename T>
+    T& find_or_make() const {
+        auto it = states_.find(std::type_index(typeid(T)));
+        if (it == states_.end()) {
+            it = states_.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
+        }
+        return static_cast<Holder<T>&>(*it->second).value;
+    }
+    // Before the scenes, so that every component that holds a reference to a state goes first.
+    mutable std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
     Scheduler scheduler_;
     SceneManager scenes_;
 };
