@@ -10,22 +10,25 @@ namespace crown {
 void Work_Panel::Start() {
     switch (process_.prefs().GetInt("caravan_server_work")) {
         case 2:
-            ui::show(caravan_button_choose, true);
-            ui::show(server_button_refuse, true);
             server = true;
             break;
         case 1:
-            ui::show(caravan_button_refuse, true);
-            ui::show(server_button_choose, true);
             caravan = true;
             break;
         case 0:
-            ui::show(caravan_button_choose, true);
-            ui::show(server_button_choose, true);
             break;
         default:
-            break;
+            return;  // nothing we know: the buttons stay as the screen has them
     }
+    // Both buttons of an occupation are set, so a held one never shows its choose button too.
+    show_choices();
+}
+
+void Work_Panel::show_choices() {
+    ui::show(caravan_button_choose, !caravan);
+    ui::show(caravan_button_refuse, caravan);
+    ui::show(server_button_choose, !server);
+    ui::show(server_button_refuse, server);
 }
 
 void Work_Panel::recalculate() {
@@ -38,24 +41,19 @@ void Work_Panel::recalculate() {
 
 void Work_Panel::Caravan_Choice() {
     if (process_.state<Data_Money::Shared>().glory < CARAVAN_GLORY_NEEDED) return;
-    if (process_.state<Buy_Panel::Shared>().stuff_and_being[6] <= 0) return;
+    // A horse to ride out with; a rider who sold it can still come home.
+    if (!caravan && process_.state<Buy_Panel::Shared>().stuff_and_being[6] <= 0) return;
     caravan = !caravan;
-    ui::show(caravan_button_choose, !caravan);
-    ui::show(caravan_button_refuse, caravan);
     server = false;
-    ui::show(server_button_choose, true);
-    ui::show(server_button_refuse, false);
+    show_choices();
     process_.prefs().SetInt("caravan_server_work", caravan ? 1 : 0);
     recalculate();
 }
 
 void Work_Panel::NaimArmy_Choice() {
     server = !server;
-    ui::show(server_button_choose, !server);
-    ui::show(server_button_refuse, server);
     caravan = false;
-    ui::show(caravan_button_choose, true);
-    ui::show(caravan_button_refuse, false);
+    show_choices();
     process_.prefs().SetInt("caravan_server_work", server ? 2 : 0);
     recalculate();
 }

@@ -26,7 +26,7 @@ public:
 
     // Restores the stored choice.
     void Start() override;
-    // Takes or gives up the caravan (needs 500 glory and a horse, both ways).
+    // Takes or gives up the caravan: 500 glory both ways, a horse only to take it.
     void Caravan_Choice();
     // Takes or gives up the hired army.
     void NaimArmy_Choice();
@@ -42,6 +42,8 @@ public:
     Data_Money* Data_Script = nullptr;
 
 private:
+    // Each occupation shows its choose button while not held and its refuse button while held.
+    void show_choices();
     void recalculate();
     Process& process_;
 };
