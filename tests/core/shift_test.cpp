@@ -152,6 +152,11 @@ TEST(WorkShift, EveryThirdFinishedShiftOffersFourTimesThePay) {
         }
         w.click(offer ? "game/shift/menu/exit_with" : "game/shift/menu/exit");
         EXPECT_TRUE(w.shown("game/buy"));
+        // Two shifts fill a day; the count of shifts goes on across days.
+        if (shift % 2 == 0) {
+            w.frames(1.5);
+            w.click("game/day_report/close");
+        }
     }
     EXPECT_EQ(w.stats().money, 6 * 18);
     EXPECT_EQ(std::count(w.ads->calls.begin(), w.ads->calls.end(), "load MoneyOffer"), 2);
@@ -173,6 +178,36 @@ TEST(WorkShift, TwoShiftsEndTheDay) {
     w.frames(1.5);
     EXPECT_EQ(w.stats().day, day + 1);
     EXPECT_TRUE(w.shown("game/day_report"));
+}
+
+TEST(WorkShift, NoThirdShiftOnceTheHoursAreSpent) {
+    ShiftWorld w(200);
+    const int day = w.stats().day;
+    for (int i = 0; i < 2; ++i) {
+        w.table_shift(0);
+        w.click("game/shift/menu/exit");
+    }
+    // The second before the clock looks: the hours are spent but the day has not ended yet.
+    EXPECT_FLOAT_EQ(w.clock().TimerDay(), 24.0f);
+    EXPECT_EQ(w.stats().day, day);
+    const int health = w.stats().health, glory = w.stats().glory, money = w.stats().money;
+    w.click("game/buy/work_button");
+    EXPECT_FALSE(w.shown("game/shift"));
+    EXPECT_TRUE(w.shown("game/buy"));
+    EXPECT_EQ(w.stats().health, health);
+    EXPECT_EQ(w.stats().glory, glory);
+    EXPECT_EQ(w.stats().money, money);
+    EXPECT_TRUE(w.clock().running());
+    w.frames(1.5);
+    EXPECT_EQ(w.stats().day, day + 1);
+    EXPECT_TRUE(w.shown("game/day_report"));
+
+    // A new day brings its hours back, and the work with them.
+    w.click("game/day_report/close");
+    w.click("game/tabs/work");
+    w.click("game/work/row_13");
+    w.click("game/buy/work_button");
+    EXPECT_TRUE(w.shown("game/shift"));
 }
 
 TEST(SchulteTable, PaysATruncatedSharePerRightPressInOrderOnly) {

@@ -41,6 +41,8 @@ void WorkClikerGame::Start() {
 
 void WorkClikerGame::WorkOpen() {
     if (!BP_Script || !Data_Script) return;
+    // The day's hours are spent: the day ends before anyone works again.
+    if (DayTime_Script && DayTime_Script->TimerDay() >= GameDayTime::kDayHours) return;
     const Buy_Panel::WorkTerms terms = BP_Script->Work_Transfer(image_Cliker);
     salary = terms.salary;
     health_cost = terms.health_cost;

@@ -51,7 +51,8 @@ public:
     // Offers resume counting from nothing whenever the work screen is built.
     void Start() override;
 
-    // The shop's work button: opens the shift when glory and health allow it.
+    // The shop's work button: opens the shift when the day has hours left and glory and health
+    // allow it.
     void WorkOpen();
     // The game buttons: 0 the clicker, 1 the Schulte table.
     void ChoiceTypeWork(int type_g);
