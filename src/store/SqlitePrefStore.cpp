@@ -14,11 +14,30 @@ namespace {
 
 enum : int { kTypeInt = 1, kTypeFloat = 2, kTypeText = 3 };
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type INTEGER NOT NULL CHECK (type IN (1, 2, 3)),"
-    " value) WITHOUT ROWID";
+// The table of keys. The type is not checked by SQLite: a check there costs every write, and
+// load() reads an unknown type as text anyway.
+constexpr const char* kColumns =
+    " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Saves written before the table lost its type check are rebuilt once, in one transaction, so a
+// crash leaves either the old table or the new one.
+void migrate(SQLite::Database& db) {
+    // Read and finished before the table goes: a statement still open on it would lock it.
+    const std::string sql =
+        db.execAndGet("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'")
+            .getString();
+    if (sql.find("CHECK") == std::string::npos) return;
+    SQLite::Transaction tx(db);
+    db.exec(std::string("CREATE TABLE prefs_new") + kColumns);
+    db.exec("INSERT INTO prefs_new(key, type, value) SELECT key, type, value FROM prefs");
+    db.exec("DROP TABLE prefs");
+    db.exec("ALTER TABLE prefs_new RENAME TO prefs");
+    tx.commit();
+}
+
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, type, value) VALUES (?, ?, ?) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
 std::string describe(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
@@ -76,7 +95,8 @@ SqlitePrefStore::Opened SqlitePrefStore::Open(const std::filesystem::path& path,
         }
         db->exec("PRAGMA journal_mode=WAL");
         db->exec("PRAGMA synchronous=NORMAL");
-        db->exec(kSchema);
+        db->exec(std::string("CREATE TABLE IF NOT EXISTS prefs") + kColumns);
+        migrate(*db);
         db->exec("PRAGMA application_id=" + std::to_string(kApplicationId));
         auto store =
             std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(path, std::move(db), log));
@@ -91,7 +111,12 @@ SqlitePrefStore::Opened SqlitePrefStore::Open(const std::filesystem::path& path,
 
 SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQLite::Database> db,
                                  Log* log)
-    : path_(std::move(path)), db_(std::move(db)), log_(log) {}
+    : path_(std::move(path)),
+      db_(std::move(db)),
+      log_(log),
+      begin_(std::make_unique<SQLite::Statement>(*db_, "BEGIN")),
+      commit_(std::make_unique<SQLite::Statement>(*db_, "COMMIT")),
+      upsert_(std::make_unique<SQLite::Statement>(*db_, kUpsert)) {}
 
 SqlitePrefStore::~SqlitePrefStore() {
     Save();
@@ -138,31 +163,29 @@ void SqlitePrefStore::mark(std::string_view key) {
     if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
+// A write of the value a key already holds has nothing to send to the file.
 void SqlitePrefStore::SetInt(std::string_view key, int value) {
-    map_.set(key, value);
-    mark(key);
+    if (map_.set(key, value)) mark(key);
 }
 
 void SqlitePrefStore::SetFloat(std::string_view key, float value) {
-    map_.set(key, value);
-    mark(key);
+    if (map_.set(key, value)) mark(key);
 }
 
 void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
-    map_.set(key, std::string(value));
-    mark(key);
+    if (map_.set(key, std::string(value))) mark(key);
 }
 
 void SqlitePrefStore::Commit() {
     if (dirty_.empty()) return;
+    bool open = false;
     try {
-        SQLite::Transaction tx(*db_);
-        SQLite::Statement up(*db_,
-                             "INSERT INTO prefs(key, type, value) VALUES (?, ?, ?) "
-                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
-                             "value = excluded.value");
+        run(*begin_);
+        open = true;
+        SQLite::Statement& up = *upsert_;
         for (const auto& key : dirty_) {
             up.reset();
+            up.clearBindings();
             up.bind(1, key);
             switch (map_.type_of(key)) {
                 case PrefType::Int:
@@ -180,15 +203,29 @@ void SqlitePrefStore::Commit() {
             }
             up.exec();
         }
-        tx.commit();
+        run(*commit_);
+        open = false;
         dirty_.clear();
         last_error_.clear();
     } catch (const std::exception& e) {
+        upsert_->reset();
+        if (open) {
+            try {
+                db_->exec("ROLLBACK");
+            } catch (const std::exception&) {
+                // SQLite has already rolled back on its own.
+            }
+        }
         // The batch stays pending and goes out whole with the next commit.
         std::string message = "saving to " + describe(path_) + " failed: " + e.what();
         if (log_ && message != last_error_) log_->Error(message);
         last_error_ = std::move(message);
     }
+}
+
+void SqlitePrefStore::run(SQLite::Statement& statement) {
+    statement.reset();
+    statement.exec();
 }
 
 void SqlitePrefStore::Save() {

@@ -9,7 +9,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace crown {
 
@@ -58,10 +59,14 @@ private:
     SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQLite::Database> db, Log* log);
     void load();
     void mark(std::string_view key);
+    // Runs a statement that gives no rows, ready to be run again.
+    static void run(SQLite::Statement& statement);
 
     std::filesystem::path path_;
     std::unique_ptr<SQLite::Database> db_;
     Log* log_;
+    // Prepared once: a commit compiles no SQL.
+    std::unique_ptr<SQLite::Statement> begin_, commit_, upsert_;
     PrefMap map_;
     std::set<std::string, std::less<>> dirty_;
     std::string last_error_;

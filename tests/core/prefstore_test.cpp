@@ -7,6 +7,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -124,6 +125,61 @@ TEST(SqlitePrefStore, WritesWaitForTheEndOfTheFrame) {
     SQLite::Database peek((dir / "prefs.sqlite").string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(peek.execAndGet("SELECT value FROM prefs WHERE key = 'day_of_game'").getInt(), 4);
     EXPECT_EQ(peek.execAndGet("PRAGMA journal_mode").getString(), "wal");
+}
+
+TEST(SqlitePrefStore, AWriteOfTheHeldValueSendsNothing) {
+    TempDir dir;
+    auto s = open_ok(dir / "prefs.sqlite");
+    s->SetInt("day_of_game", 4);
+    s->SetFloat("music_mix", 0.0f);
+    s->SetString("name", "Ada");
+    s->Commit();
+    s->SetInt("day_of_game", 4);
+    s->SetFloat("music_mix", 0.0f);
+    s->SetString("name", "Ada");
+    EXPECT_EQ(s->pending_writes(), 0u);
+    // Another value, another type, or the other zero is a change.
+    s->SetInt("day_of_game", 5);
+    s->SetInt("name", 0);
+    s->SetFloat("music_mix", -0.0f);
+    EXPECT_EQ(s->pending_writes(), 3u);
+    s->Commit();
+    auto again = open_ok(dir / "prefs.sqlite");
+    EXPECT_EQ(again->GetInt("day_of_game"), 5);
+    EXPECT_EQ(again->TypeOf("name"), PrefType::Int);
+    EXPECT_TRUE(std::signbit(again->GetFloat("music_mix")));
+}
+
+TEST(SqlitePrefStore, AnOlderSaveIsRebuiltInPlaceWithEveryKey) {
+    TempDir dir;
+    {
+        // The table as the first releases made it, with a type check on every row.
+        SQLite::Database db((dir / "prefs.sqlite").string(),
+                            SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("PRAGMA journal_mode=WAL");
+        db.exec(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL "
+            "CHECK (type IN (1, 2, 3)), value) WITHOUT ROWID");
+        db.exec("PRAGMA application_id=" + std::to_string(SqlitePrefStore::kApplicationId));
+        db.exec(
+            "INSERT INTO prefs VALUES ('day_of_game', 1, 31), ('music_mix', 2, 0.5), "
+            "('name', 3, 'Ada')");
+    }
+    {
+        auto s = open_ok(dir / "prefs.sqlite");
+        EXPECT_EQ(s->GetInt("day_of_game"), 31);
+        EXPECT_EQ(s->GetFloat("music_mix"), 0.5f);
+        EXPECT_EQ(s->GetString("name"), "Ada");
+        s->SetInt("day_of_game", 32);
+        s->Commit();
+    }
+    SQLite::Database peek((dir / "prefs.sqlite").string(), SQLite::OPEN_READONLY);
+    const std::string sql =
+        peek.execAndGet("SELECT sql FROM sqlite_master WHERE name = 'prefs'").getString();
+    EXPECT_EQ(sql.find("CHECK"), std::string::npos) << sql;
+    EXPECT_EQ(peek.execAndGet("SELECT count(*) FROM sqlite_master").getInt(), 1);
+    EXPECT_EQ(peek.execAndGet("SELECT value FROM prefs WHERE key = 'day_of_game'").getInt(), 32);
+    EXPECT_EQ(peek.execAndGet("SELECT count(*) FROM prefs").getInt(), 3);
 }
 
 TEST(SqlitePrefStore, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {

@@ -1,14 +1,32 @@
 #include "PrefStore.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace crown {
 
-void PrefMap::set(std::string_view key, PrefValue value) {
+namespace {
+
+// Floats compare by their bits: -0.0 is not 0.0, and a NaN equals the same NaN.
+bool same(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+}  // namespace
+
+bool PrefMap::set(std::string_view key, PrefValue value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-    } else {
-        it->second = std::move(value);
+        return true;
     }
+    if (same(it->second, value)) return false;
+    it->second = std::move(value);
+    return true;
 }
 
 PrefType PrefMap::type_of(std::string_view key) const {

@@ -56,8 +56,9 @@ public:
         if (it == values_.end()) return nullptr;
         return std::get_if<T>(&it->second);
     }
-    // Stores a value under the key.
-    void set(std::string_view key, PrefValue value);
+    // Stores a value under the key; false when the key already held exactly that value and type,
+    // so that nothing needs writing.
+    bool set(std::string_view key, PrefValue value);
     // The type held under the key.
     PrefType type_of(std::string_view key) const;
     // Every key in order, for listing.
