@@ -104,9 +104,15 @@ TEST(Shop, HomesRaiseTheReserveAndTheTitleBooksStay) {
     w.click("game/buy/buy_button");
     EXPECT_EQ(w.stats().zapas_health, 150);
     EXPECT_EQ(w.stats().propan_plus_glory, 10);
+    w.data().Health_Method(-1000);
+    EXPECT_EQ(w.stats().health, 150);
     w.click("game/buy/right");
     w.click("game/buy/buy_button");
     EXPECT_EQ(w.stats().zapas_health, 100);  // never below 100
+    // The smaller home holds less health: the surplus goes at once, in the store and on top.
+    EXPECT_EQ(w.stats().health, 100);
+    EXPECT_EQ(w.prefs->GetInt("amount_health"), 100);
+    EXPECT_EQ(w.text(game_nodes::kHealthText), "100");
     w.click("game/buy/back");
     w.click("game/belong/row_9");
     w.click("game/buy/buy_button");

@@ -87,6 +87,30 @@ TEST(Statistics, ZeroHandlersQueueTheirEventsAndLeaveZero) {
     EXPECT_EQ(w.stats().health, 250);
 }
 
+TEST(Statistics, ALowerReserveCutsHealthAtOnce) {
+    GameWorld w([](PrefStore& p) {
+        p.SetInt("zapas_health", 500);
+        p.SetInt("amount_health", 400);
+    });
+    // Moving to a smaller home: health follows the reserve down, stored and shown.
+    Data_Money::SetZapasHealth(*w.process, 150);
+    EXPECT_EQ(w.stats().zapas_health, 150);
+    EXPECT_EQ(w.stats().health, 150);
+    EXPECT_EQ(w.prefs->GetInt("amount_health"), 150);
+    EXPECT_EQ(w.text(kHealthText), "150");
+    Data_Money::SetZapasHealth(*w.process, 40);  // the floor of 100 is the bound
+    EXPECT_EQ(w.stats().health, 100);
+    EXPECT_EQ(w.text(kHealthText), "100");
+    EXPECT_TRUE(w.events().empty());
+
+    // Without a scene there is no label, but the bound holds all the same.
+    TestWorld bare;
+    bare.process->state<Data_Money::Shared>().health = 300;
+    Data_Money::SetZapasHealth(*bare.process, 120);
+    EXPECT_EQ(bare.process->state<Data_Money::Shared>().health, 120);
+    EXPECT_EQ(bare.prefs->GetInt("amount_health"), 120);
+}
+
 TEST(Statistics, AskDialogShowsItsTextAndCloses) {
     GameWorld w;
     w.stats().ask_messeges[1] = "What each day brings";

@@ -6,6 +6,7 @@
 #include "common/Format.h"
 #include "common/Numeric.h"
 #include "engine/Process.h"
+#include "engine/Scene.h"
 #include "family/EventPanel.h"
 #include "family/Family_Panel.h"
 #include "hunt/Ohota_Panel.h"
@@ -36,7 +37,9 @@ void Data_Money::Awake() {
     s_.health = prefs.GetInt("amount_health");
     s_.glory = prefs.GetInt("amount_glory");
     s_.money = prefs.GetInt("amount_money");
-    SetZapasHealth(process_, prefs.GetInt("zapas_health"));
+    // The reserve's floor without the setter's cut, so the stored health stays as it was too.
+    s_.zapas_health = std::max(prefs.GetInt("zapas_health"), 100);
+    prefs.SetInt("zapas_health", s_.zapas_health);
     s_.day = prefs.GetInt("day_of_game");
     show(health_text, s_.health);
     show(glory_text, s_.glory);
@@ -97,8 +100,16 @@ void Data_Money::SetMoney(int v) {
 }
 
 void Data_Money::SetZapasHealth(Process& process, int v) {
-    process.state<Data_Money::Shared>().zapas_health = std::max(v, 100);
-    process.prefs().SetInt("zapas_health", process.state<Data_Money::Shared>().zapas_health);
+    Shared& s = process.state<Data_Money::Shared>();
+    s.zapas_health = std::max(v, 100);
+    process.prefs().SetInt("zapas_health", s.zapas_health);
+    // A smaller home cannot hold more health than it keeps: cut it now, not at the next setter.
+    if (s.health <= s.zapas_health) return;
+    s.health = s.zapas_health;
+    process.prefs().SetInt("amount_health", s.health);
+    Scene* scene = process.scene();
+    Data_Money* hub = scene != nullptr ? scene->find<Data_Money>() : nullptr;
+    if (hub != nullptr) hub->show(hub->health_text, s.health);
 }
 
 bool Data_Money::Money_Method(int price) {

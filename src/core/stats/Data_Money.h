@@ -72,7 +72,8 @@ public:
     void SetHealth(int v);
     void SetGlory(int v);
     void SetMoney(int v);
-    // Sets the health reserve, never below 100; callable without a scene.
+    // Sets the health reserve, never below 100, and cuts health down to it; callable without a
+    // scene.
     static void SetZapasHealth(Process& process, int v);
 
     // Spend (positive price) or earn (negative price); refused, changing nothing, when short.
