@@ -2,6 +2,7 @@
 
 #include "GameWorld.h"
 #include "common/Numeric.h"
+#include "shop/Buy_Item.h"
 #include "shop/Buy_Panel.h"
 #include "shop/ShopTables.h"
 #include "work/WorkNewShulte.h"
@@ -126,6 +127,35 @@ TEST(Shop, HomesRaiseTheReserveAndTheTitleBooksStay) {
     w.click("game/buy/back");
     w.click(game_nodes::kNextDay);
     EXPECT_EQ(w.stats().titul, 3);  // the second house is "a better house"
+}
+
+TEST(Shop, ShortDescriptionsCountCharactersNotBytes) {
+    const struct {
+        const char* description;
+        bool shown;
+    } cases[] = {
+        {"", false},   {"ok", false},    {"Ні", false},   // two letters, four bytes
+        {"Ніч", true}, {"Day", true},    {"ok\r", true},  // a line's last cell keeps its return
+        {"€", false},  {"日本語", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        ShopWorld w(0);
+        w.prefs->SetInt("stuff_and_being1", 1);
+        w.process->state<Buy_Panel::Shared>().descript_data[0][0] = c.description;
+        // The item view hides the line; the card keeps what it showed.
+        w.shop().BP_Change(1, 5, 0);
+        EXPECT_EQ(w.scene().ui().node("game/buy/description").active(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(w.text("game/buy/description/text"), c.description);
+        }
+        Buy_Item card(*w.process, 1, 5);
+        ui::Label& description = w.scene().ui().Add<ui::Label>("test/card/description");
+        description.SetText("scene text");
+        card.Desription = &description;
+        card.Buy_Item_Start_Data();
+        EXPECT_EQ(description.text(), c.shown ? c.description : "scene text");
+    }
 }
 
 TEST(Shop, TheSmithsGoodsFollowTheBlacksmithPrice) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Text.h"
 #include "engine/Process.h"
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
@@ -47,7 +48,7 @@ void Buy_Item::Buy_Item_Update(int image_current, int current_number) {
     }
     if (Name) Name->SetText(shop.names_data[row - 1][current_number]);
     const std::string& d = shop.descript_data[row - 1][current_number];
-    if (Desription && d.size() > 2) Desription->SetText(d);
+    if (Desription && utf8_length(d) > 2) Desription->SetText(d);
 }
 
 void Buy_Item::Buy_Item_Open() {

@@ -4,6 +4,7 @@
 
 #include "common/Format.h"
 #include "common/Numeric.h"
+#include "common/Text.h"
 #include "engine/Process.h"
 #include "family/Family_Panel.h"
 #include "localization/Locale.h"
@@ -160,9 +161,11 @@ void Buy_Panel::BP_Change(int row, int total, int current_number) {
               : "-" + std::to_string(m) + " " + s_.everyday_locale);
     Cost_Method(row, current_number);
     ui::set_text(BP_name_TMP, s_.names_data[r][c]);
+    // Shorter than three letters means the item has no description, in any alphabet.
     const std::string& d = s_.descript_data[r][c];
-    ui::show(BP_desription, d.size() >= 3);
-    if (d.size() >= 3) ui::set_text(BP_desription_TMP, d);
+    const bool described = utf8_length(d) >= 3;
+    ui::show(BP_desription, described);
+    if (described) ui::set_text(BP_desription_TMP, d);
 }
 
 void Buy_Panel::BP_L_Button() {
