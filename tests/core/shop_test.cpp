@@ -13,10 +13,14 @@ namespace {
 // A game with a small made-up catalogue: row 1 food, row 5 weapons, row 8 homes, row 9 books.
 struct ShopWorld : GameWorld {
     explicit ShopWorld(int money)
-        : GameWorld([money](PrefStore& p) {
-              p.SetInt("amount_money", money);
-              p.SetInt("amount_health", 100);
-          }) {
+        : GameWorld(
+              [money](PrefStore& p) {
+                  p.SetInt("amount_money", money);
+                  p.SetInt("amount_health", 100);
+              },
+              [](MemoryTextResources& r) {
+                  r.Put("localization/English/English", "no_locale = none");
+              }) {
         auto& s = process->state<Buy_Panel::Shared>();
         s.health_data[0] = {5, 10, 15, 0, 0};
         s.glory_data[0] = {1, 2, 3, 0, 0};
@@ -175,7 +179,13 @@ namespace {
 TEST(Shop, CardsShowWhatIsOwnedAndFadeWhenNothingIs) {
     ShopWorld w(100);
     auto& picture = w.scene().ui().image("game/being/row_1/image");
+    // Nothing owned: the row's first item, faded, and the same word as the home screen.
     EXPECT_EQ(picture.color().a, 0.5f);
+    EXPECT_EQ(picture.sprite(), "being_1");
+    EXPECT_EQ(w.text("game/being/row_1/name"), "none");
+    EXPECT_EQ(w.text(game_nodes::kPlayerFood), "none");
+    EXPECT_EQ(w.text("game/business/row_12/name"), "none");
+    EXPECT_EQ(w.scene().ui().image("game/business/row_12/image").sprite(), "business_5");
     w.click("game/tabs/being");
     w.click("game/being/row_1");
     w.click("game/buy/right");
@@ -185,7 +195,10 @@ TEST(Shop, CardsShowWhatIsOwnedAndFadeWhenNothingIs) {
     EXPECT_EQ(picture.sprite(), "being_2");
     EXPECT_EQ(w.text("game/being/row_1/name"), "Bread");
     w.click("game/buy/buy_button");
+    // Sold: the card no longer names the item it had.
     EXPECT_EQ(picture.color().a, 0.5f);
+    EXPECT_EQ(picture.sprite(), "being_1");
+    EXPECT_EQ(w.text("game/being/row_1/name"), "none");
 }
 
 }  // namespace

@@ -28,10 +28,17 @@ void Buy_Item::Buy_Item_Start_Data() {
         Buy_Item_Update(picture, value - 1);
         return;
     }
-    if (Main_image) Main_image->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    // Nothing of the row owned: its first item, faded, and a word that says there is none, so
+    // a sold item does not linger on the card.
+    if (Main_image) {
+        Main_image->SetSprite(goods ? "being_" + std::to_string((row - 1) * 5 + 1)
+                                    : "business_" + std::to_string((row - 11) * 4 + 1));
+        Main_image->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+    }
+    const Buy_Panel::Shared& shop = process_.state<Buy_Panel::Shared>();
+    if (Name) Name->SetText(shop.no_locale);
     if (Money_TMP) Money_TMP->SetText("0");
-    if (workshop && Desription)
-        Desription->SetText(process_.state<Buy_Panel::Shared>().moreprofit_locale);
+    if (workshop && Desription) Desription->SetText(shop.moreprofit_locale);
 }
 
 void Buy_Item::Buy_Item_Update(int image_current, int current_number) {

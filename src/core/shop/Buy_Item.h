@@ -20,7 +20,8 @@ public:
 
     // Shows the owned item, once the scene has started.
     void Start() override;
-    // Shows the owned item of the row, or a faded picture when nothing is owned.
+    // Shows the owned item of the row, or the row's first picture faded and the word for none
+    // when nothing is owned.
     void Buy_Item_Start_Data();
     // Puts one item's picture and texts on the card.
     void Buy_Item_Update(int image_current, int current_number);

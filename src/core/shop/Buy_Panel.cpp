@@ -114,6 +114,7 @@ void Buy_Panel::UpdateLocale(Process& process) {
     lookup(process, "work_reward", s.reward_locale);
     process.state<WorkClikerGame::Shared>().reward_locale = s.reward_locale;
     lookup(process, "moreprofit_locale", s.moreprofit_locale);
+    lookup(process, "no_locale", s.no_locale);
 }
 
 void Buy_Panel::BP_Change(int row, int total, int current_number) {

@@ -41,6 +41,7 @@ public:
         // The seven words of the item view, from the language.
         std::string buy_locale, sell_locale, everyday_locale, onetime_locale, zapas_locale,
             reward_locale, moreprofit_locale;  // not stored
+        std::string no_locale;  // not stored: what a card of a row owning nothing says
         // The catalogue's numbers, read from the shop's table.
         Grid health_data{}, glory_data{}, streng_data{}, moneylost_data{}, cost_data{};
         // Item names and descriptions in the current language.
@@ -87,7 +88,7 @@ public:
     WorkTerms Work_Transfer(ui::Image* main_image);
     // Passes the level of the work shown to the Schulte table.
     void Shulte_LVL();
-    // Refreshes the seven words.
+    // Refreshes the seven words and the cards' word for none.
     static void UpdateLocale(Process& process);
 
     // Per-scene references, set by the scene assembly.
