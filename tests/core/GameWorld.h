@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "TestWorld.h"
 #include "family/EventPanel.h"
@@ -13,6 +14,19 @@
 #include "stats/GameDayTime.h"
 
 namespace crown {
+
+// A shop names table whose cells say what they are: "<tag> <row>.<item>" for the names (items
+// counted from 1) and "<tag> about <row>.<item>" for the descriptions.
+inline std::string shop_names_table(const std::string& tag) {
+    std::string table;
+    for (int row = 1; row <= 14; ++row) {
+        for (int cell = 0; cell < 10; ++cell) {
+            const std::string item = std::to_string(row) + "." + std::to_string(cell % 5 + 1);
+            table += tag + (cell < 5 ? " " : " about ") + item + (cell < 9 ? "\t" : "\n");
+        }
+    }
+    return table;
+}
 
 // A game scene loaded over a store prepared by the test.
 struct GameWorld : TestWorld {

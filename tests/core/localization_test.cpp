@@ -329,6 +329,36 @@ TEST(PanelLocalizers, FollowTheLanguageWithoutFallingBack) {
               "");  // the numbers table is not theirs
 }
 
+TEST(PanelLocalizers, EveryShopCardFollowsTheLanguageAtOnce) {
+    GameWorld w(
+        [](PrefStore& p) {
+            p.SetInt("stuff_and_being1", 2);
+            p.SetInt("business_workshop1", 1);
+        },
+        [](MemoryTextResources& r) {
+            r.Put(key_file_path("English"), "no_locale = none");
+            r.Put(key_file_path("Ukrainian"), "no_locale = немає");
+            r.Put("localization/English/BP_NameDes", shop_names_table("en"));
+            r.Put("localization/Ukrainian/BP_NameDes", shop_names_table("uk"));
+        });
+    const struct {
+        const char *card, *english, *ukrainian;
+    } cards[] = {{"game/being/row_1/name", "en 1.2", "uk 1.2"},
+                 {"game/being/row_2/name", "none", "немає"},
+                 {"game/belong/row_8/name", "none", "немає"},
+                 {"game/business/row_11/name", "en 11.1", "uk 11.1"}};
+    for (const auto& c : cards) EXPECT_EQ(w.text(c.card), c.english) << c.card;
+
+    w.click("game/player/settings_button");
+    w.scene().ui().dropdown(game_nodes::kLanguage).SetValue(1);
+    // Every card, on screens not shown as well, without loading the scene again.
+    for (const auto& c : cards) EXPECT_EQ(w.text(c.card), c.ukrainian) << c.card;
+    w.click("game/settings/back");
+    w.click("game/tabs/being");
+    w.click("game/being/row_1");
+    EXPECT_EQ(w.text("game/buy/name"), "uk 1.1");
+}
+
 // -- The shipped key files ---------------------------------------------------------------------
 
 // How many backslash-n line breaks a text holds.

@@ -93,6 +93,10 @@ void Buy_Panel::BP_Localize() {
             process_.log().Error("shop names, line " + std::to_string(p.line) + ": " + p.what);
         }
     }
+    // The cards also show the shop's words, which the hub would only fetch after this table:
+    // take them now, so no card keeps a word of the old language.
+    UpdateLocale(process_);
+    for (Buy_Item* card : cards) card->Buy_Item_Start_Data();
 }
 
 }  // namespace crown

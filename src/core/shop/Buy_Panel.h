@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -113,8 +114,11 @@ public:
     Family_Panel* Family_Script = nullptr;
     // The card that opened the item view, refreshed after a purchase or sale.
     Buy_Item* Buy_Item_Current = nullptr;
+    // Every row card of the scene, refreshed when the language changes.
+    std::vector<Buy_Item*> cards;
     Business_Panel* Business_Script = nullptr;
-    // Re-reads the item names and descriptions from the names table.
+    // Re-reads the item names and descriptions from the names table, then shows them on every
+    // card.
     void BP_Localize();
 
 private:

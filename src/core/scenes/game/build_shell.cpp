@@ -286,6 +286,7 @@ void wire_shell(Scene& scene, GameParts& parts) {
             card.High_Script = &high;
             card.Main_image = &ui.image(id + "/image");
             card.Name = &ui.label(id + "/name");
+            parts.shop->cards.push_back(&card);
             ui.button(id).AddListener([&card] { card.Buy_Item_Open(); });
         }
     }
