@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
     QCommandLineOption script_opt("script", "Play these crown-cli script lines first.", "FILE");
     QCommandLineOption shot_opt("shot", "Save a picture of the window and quit.", "PNG");
     QCommandLineOption size_opt("size", "Window size in pixels (default 540x960).", "WxH");
-    parser.addOptions(
-        {prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt, size_opt});
+    QCommandLineOption first_frame_opt(
+        "first-frame", "Print \"first frame\" once the first frame is shown, and quit.");
+    parser.addOptions({prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt, size_opt,
+                       first_frame_opt});
     parser.process(app);
 
     crown::Services services;
@@ -150,6 +152,17 @@ int main(int argc, char** argv) {
             if (!ok) std::cerr << "humble-crown: cannot save " << file.toStdString() << "\n";
             QCoreApplication::exit(ok ? 0 : 1);
         });
+    }
+
+    if (parser.isSet(first_frame_opt) && window) {
+        // How long the start takes, for the benchmarks.
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                std::cout << "first frame" << std::endl;
+                QCoreApplication::exit(0);
+            },
+            Qt::SingleShotConnection);
     }
 
     bridge.startFrames();
