@@ -52,6 +52,16 @@ TEST(ScriptRunner, BadLinesNameTheirLine) {
     }
 }
 
+TEST(ScriptRunner, RefusesATabWhileTheSettingsAreOpen) {
+    ScriptRun r = run_script(
+        "click menu/new_game_button\nclick menu/newgame_sure/yes\n"
+        "type menu/newgame_panel/name_input Ada\nclick menu/newgame_panel/begin\nframe 0.1\n"
+        "click game/player/settings_button\nprint game/tabs/being\nclick game/tabs/being\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "game/tabs/being = disabled\n");
+    EXPECT_EQ(r.err, "s:8: click: 'game/tabs/being' cannot be tapped (disabled)\n");
+}
+
 TEST(ScriptRunner, PrintsNodesAndPrefs) {
     ScriptRun r = run_script(
         "setpref name text Edda\\nof the hills\n"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "GameWorld.h"
 #include "shell/AudioManager.h"
 #include "shop/Buy_Panel.h"
@@ -183,6 +186,73 @@ TEST(Sound, SlidersSetDecibelsAndKeepTheChoiceUnclamped) {
     EXPECT_EQ(w.audio->shots[1].volume, 0.5f);
     EXPECT_EQ(w.audio->shots[2].volume, 1.0f);
     EXPECT_EQ(w.audio->shots[3].clip, "arrow");
+}
+
+// Every tab and the next-day button take a tap (`open`) or refuse it.
+void expect_ways_out(const GameWorld& w, bool open) {
+    std::vector<const ui::Node*> ways{&w.scene().ui().node(kNextDay)};
+    for (const ui::Node* c : w.scene().ui().node(kTabs).children()) ways.push_back(c);
+    EXPECT_EQ(ways.size(), 7u);
+    for (const ui::Node* n : ways) {
+        EXPECT_EQ(static_cast<const ui::Button*>(n)->clickable(), open) << n->id();
+    }
+}
+
+TEST(ModalScreens, LockTheTabsAndTheNextDayUntilTheyClose) {
+    const struct {
+        const char* screen;
+        std::function<void(GameWorld&)> open, close;
+    } cases[] = {
+        {"game/day_report", [](GameWorld& w) { w.click(kNextDay); },
+         [](GameWorld& w) { w.click(kReportClose); }},
+        {"game/shift",
+         [](GameWorld& w) {
+             w.click("game/tabs/work");
+             w.click("game/work/row_13");
+             w.click("game/buy/work_button");
+         },
+         [](GameWorld& w) {
+             w.click("game/shift/choice/cliker");
+             w.click("game/shift/menu/begin");
+             w.frames(10.5);
+             w.click("game/shift/menu/exit");
+         }},
+        {"game/map",
+         [](GameWorld& w) {
+             w.click("game/tabs/business");
+             w.click("game/business/map_button");
+         },
+         [](GameWorld& w) { w.click("game/map/back"); }},
+        {"game/settings", [](GameWorld& w) { w.click("game/player/settings_button"); },
+         [](GameWorld& w) { w.click("game/settings/back"); }},
+        {kAskPanel, [](GameWorld& w) { w.click("game/player/balance/ask_plus"); },
+         [](GameWorld& w) { w.click(kAskClose); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        GameWorld w;
+        c.open(w);
+        ASSERT_TRUE(w.shown(c.screen));
+        expect_ways_out(w, false);
+        c.close(w);
+        ASSERT_FALSE(w.shown(c.screen));
+        expect_ways_out(w, true);
+    }
+}
+
+TEST(ModalScreens, ATabTappedUnderTheReportLeavesItToBeClosed) {
+    GameWorld w;
+    w.click("game/tabs/work");
+    w.click(kNextDay);
+    for (ui::Node* tab : w.scene().ui().node(kTabs).children()) {
+        EXPECT_FALSE(static_cast<ui::Button*>(tab)->Click()) << tab->id();
+    }
+    EXPECT_EQ(shown_panel(w), "game/day_report");
+    EXPECT_FALSE(w.shown(kTabs));
+    w.click(kReportClose);
+    EXPECT_EQ(shown_panel(w), "game/work");
+    EXPECT_TRUE(w.shown(kTabs));
+    EXPECT_TRUE(w.clock().running());
 }
 
 TEST(Shell, ExitSendsToTheBackgroundAndLinksOpenTheirPages) {

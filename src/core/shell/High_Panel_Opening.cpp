@@ -21,6 +21,11 @@ void High_Panel_Opening::set_panel(int k, bool on) {
     if (k >= 0 && k < kPanels && canvas[k] != nullptr) canvas[k]->SetActive(on);
 }
 
+void High_Panel_Opening::show_bars(bool on) {
+    ui::show(High_canvas, on);
+    ui::show(tab_bar, on);
+}
+
 void High_Panel_Opening::ShowOnly(int k) {
     for (int i = 0; i < kPanels; ++i) set_panel(i, i == k);
 }
@@ -159,7 +164,7 @@ void High_Panel_Opening::Business_Inventar_Exit() {
 
 void High_Panel_Opening::Map_Panel_Open(int war) {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
-    if (High_canvas) High_canvas->SetActive(false);
+    show_bars(false);
     ShowOnly(kMap);
     if (Map_Script) Map_Script->Map_Panel_Open(war);
     if (CutScene_canvas) CutScene_canvas->SetActive(false);
@@ -168,7 +173,7 @@ void High_Panel_Opening::Map_Panel_Open(int war) {
 
 void High_Panel_Opening::Map_Panel_Exit() {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
-    if (High_canvas) High_canvas->SetActive(true);
+    show_bars(true);
     set_panel(kMap, false);
     if (Map_Script && Map_Script->war_notrade) {
         set_panel(kBattle, true);
@@ -258,7 +263,7 @@ void High_Panel_Opening::Power_Rebel_Exit() {
 
 void High_Panel_Opening::NewDay_Open() {
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
-    if (High_canvas) High_canvas->SetActive(false);
+    show_bars(false);
     ShowOnly(kDayReport);
     if (CutScene_canvas) CutScene_canvas->SetActive(false);
 }
@@ -266,7 +271,7 @@ void High_Panel_Opening::NewDay_Open() {
 void High_Panel_Opening::NewDay_Exit_Technical() {
     set_panel(kDayReport, false);
     if (CutScene_canvas) CutScene_canvas->SetActive(true);
-    if (High_canvas) High_canvas->SetActive(true);
+    show_bars(true);
     set_panel(current_panel, true);
 }
 

@@ -119,6 +119,8 @@ public:
     // Per-scene references, set by the scene assembly.
     std::array<ui::Group*, kPanels> canvas{};
     ui::Group* High_canvas = nullptr;
+    // The tab bar, which comes and goes with the top bar.
+    ui::Group* tab_bar = nullptr;
     ui::Group* CutScene_canvas = nullptr;
     GameDayTime* DayTime_Script = nullptr;
     crown::Player_Panel* player_Script = nullptr;
@@ -132,6 +134,8 @@ public:
 
 private:
     void set_panel(int k, bool on);
+    // Shows or hides the top bar and the tab bar together.
+    void show_bars(bool on);
     // Shows a sub-panel in place of its parent and records it.
     void open_child(int child, int parent);
     // Back from a sub-panel to its parent, recorded.

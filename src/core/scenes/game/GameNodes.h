@@ -45,6 +45,9 @@ inline constexpr const char* kAskClose = "game/ask_panel/close";
 // The tab bar of the main screens.
 inline constexpr const char* kTabs = "game/tabs";
 
+// The work shift's screen, over everything while a shift runs.
+inline constexpr const char* kShiftScreen = "game/shift";
+
 // The settings overlay.
 inline constexpr const char* kLanguage = "game/settings/language";
 inline constexpr const char* kMusicSlider = "game/settings/music";

@@ -104,6 +104,7 @@ void build_game(Scene& scene) {
     // The panels and the shell.
     for (int i = 0; i < High_Panel_Opening::kPanels; ++i) high.canvas[i] = &ui.group(kPanelIds[i]);
     high.High_canvas = &ui.group(kTopBar);
+    high.tab_bar = &ui.group(kTabs);
     high.CutScene_canvas = &ui.group(kCutScene);
     high.DayTime_Script = &clock;
     high.player_Script = &player;

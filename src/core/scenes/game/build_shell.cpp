@@ -10,6 +10,7 @@
 #include "shell/AudioManager.h"
 #include "shell/ExitButton.h"
 #include "shell/High_Panel_Opening.h"
+#include "shell/ModalLock.h"
 #include "shell/SocNetwork.h"
 #include "shop/Buy_Item.h"
 #include "shop/Buy_Panel.h"
@@ -272,6 +273,14 @@ void build_shell_nodes(Scene& scene, GameParts& parts) {
 void wire_shell(Scene& scene, GameParts& parts) {
     auto& ui = scene.ui();
     H& high = *parts.high;
+    // The screens that must be answered before the player goes anywhere else.
+    auto& lock = scene.add<ModalLock>();
+    for (const char* id : {kPanelIds[H::kDayReport], kShiftScreen, kPanelIds[H::kMap],
+                           kPanelIds[H::kSettings], kAskPanel}) {
+        lock.Watch(ui.node(id));
+    }
+    for (const Tab& t : kTabButtons) lock.Lock(ui.button(t.id));
+    lock.Lock(ui.button(kNextDay));
     for (const Tab& t : kTabButtons) {
         ui.button(t.id).AddListener([&high, op = t.open] { (high.*op)(); });
     }
