@@ -188,6 +188,66 @@ TEST(Sound, SlidersSetDecibelsAndKeepTheChoiceUnclamped) {
     EXPECT_EQ(w.audio->shots[3].clip, "arrow");
 }
 
+TEST(Sound, EachButtonPlaysItsOwnSoundOnce) {
+    const struct {
+        std::vector<const char*> before;  // taps that lead to the button
+        const char* button;
+        const char* clip;
+        float volume;
+    } cases[] = {
+        {{}, "game/tabs/power", "menu", 1.0f},
+        {{"game/tabs/power"}, "game/power/army_button", "menu", 1.0f},
+        {{"game/tabs/power", "game/power/army_button"}, "game/army/back", "menu", 1.0f},
+        {{}, "game/player/settings_button", "menu", 1.0f},
+        {{"game/tabs/business"}, "game/business/map_button", "menu", 1.0f},
+        // Closing the report reopens the home screen, the home tab's own switch: still one sound.
+        {{kNextDay}, kReportClose, "menu", 1.0f},
+        {{"game/tabs/being", "game/being/row_3"}, "game/buy/right", "arrow", 1.0f},
+        {{"game/tabs/being", "game/being/row_3", "game/buy/right"}, "game/buy/left", "arrow", 1.0f},
+        {{"game/tabs/being", "game/being/row_3"}, "game/buy/buy_button", "click", 1.0f},
+        {{"game/tabs/being"}, "game/being/row_3", "click", 1.0f},
+        {{}, "game/player/balance/ask_plus", "click", 1.0f},
+        {{"game/player/balance/ask_plus"}, kAskClose, "click", 1.0f},
+        {{"game/player/settings_button"}, "game/settings/link_icons", "click", 1.0f},
+        // The day's own chime is the next-day button's sound.
+        {{}, kNextDay, "newday", 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameWorld w;
+        for (const char* id : c.before) w.click(id);
+        w.audio->shots.clear();
+        w.click(c.button);
+        ASSERT_EQ(w.audio->shots.size(), 1u);
+        EXPECT_EQ(w.audio->shots[0].clip, c.clip);
+        EXPECT_EQ(w.audio->shots[0].volume, c.volume);
+    }
+}
+
+TEST(Sound, TheMenuSoundsToo) {
+    TestWorld w;
+    w.prefs->SetInt("cont_button", 1);  // a game is kept, so the saves open
+    w.process->Start();
+    ASSERT_EQ(w.scene().name(), kMainMenuScene);
+    const struct {
+        const char* button;
+        const char* clip;
+    } taps[] = {
+        {"menu/saves_button", "menu"},
+        {"menu/saves_panel/close", "menu"},
+        {"menu/new_game_button", "click"},
+        {"menu/newgame_sure/no", "click"},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.button);
+        w.audio->shots.clear();
+        EXPECT_TRUE(w.scene().button(t.button).Click());
+        ASSERT_EQ(w.audio->shots.size(), 1u);
+        EXPECT_EQ(w.audio->shots[0].clip, t.clip);
+        EXPECT_EQ(w.audio->shots[0].volume, 1.0f);
+    }
+}
+
 // Every tab and the next-day button take a tap (`open`) or refuse it.
 void expect_ways_out(const GameWorld& w, bool open) {
     std::vector<const ui::Node*> ways{&w.scene().ui().node(kNextDay)};

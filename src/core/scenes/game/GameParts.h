@@ -68,5 +68,7 @@ void add_localizers(Scene& scene, GameParts& parts);
 void add_language_tables(Scene& scene, GameParts& parts);
 // The language drop-down of the settings.
 void add_language_choice(Scene& scene, GameParts& parts);
+// The sound of every button's tap; runs once every button of the scene exists.
+void add_button_sounds(Scene& scene, GameParts& parts);
 
 }  // namespace crown

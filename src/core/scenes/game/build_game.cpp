@@ -162,6 +162,9 @@ void build_game(Scene& scene) {
     add_language_choice(scene, parts);
     high.DrDown_Script = scene.find<DropDownLocale>();
     scene.add<End_Data>(data);
+
+    // Last, so that every button there is gets its sound.
+    add_button_sounds(scene, parts);
 }
 
 }  // namespace crown

@@ -4,8 +4,10 @@
 
 #include "engine/Process.h"
 #include "localization/Localize.h"
+#include "scenes/ButtonSounds.h"
 #include "scenes/Scenes.h"
 #include "session/Main_Menu.h"
+#include "shell/AudioManager.h"
 
 namespace crown {
 
@@ -35,6 +37,12 @@ const MenuButton kButtons[] = {
     {"menu/newgame_panel/difficulty/craftsman", "class_2",
      [](Main_Menu& m) { m.Difficulty_Button(2); }},
     {"menu/newgame_panel/begin", "menu_begin", [](Main_Menu& m) { m.Game_Begin(); }},
+};
+
+// The menu's buttons sound the click, but the way to the saves and back.
+constexpr SoundRule kSounds[] = {
+    {"menu/saves_button", ButtonSound::Menu},
+    {"menu/saves_panel/close", ButtonSound::Menu},
 };
 
 }  // namespace
@@ -115,6 +123,10 @@ void build_main_menu(Scene& scene) {
     }
     input.OnSelect([&menu] { menu.NewGame_Input_Select(); });
     input.OnEndEdit([&menu](const std::string&) { menu.NewGame_Input_End(); });
+
+    // The menu keeps the chosen volumes and sounds its taps as the game does.
+    auto& audio = scene.add<AudioManager>(process);
+    bind_button_sounds(scene, audio, kSounds);
 }
 
 }  // namespace crown
