@@ -309,10 +309,20 @@ Item {
             // The sliders show the settings the game keeps.
             compare(find("game/settings/music").value, Bridge.node("game/settings/music").value)
             shoot("game_settings.png")
+            // The tabs and the next day wait until the settings are left.
+            for (var t = 0; t < tabIds.length; ++t)
+                verify(!find(tabIds[t]).enabled, tabIds[t] + " is shut")
+            verify(!find("game/top_bar/next_day").enabled, "the next day is shut")
+            mouseClick(find("game/tabs/being"))
+            wait(100)
+            verify(shown("game/settings") && !shown("game/being"), "a tab tap went through")
 
             tap("game/settings/back")
             tryVerify(function() { return shown("game/player") }, 5000, "home again")
             verify(!shown("game/settings"))
+            for (var u = 0; u < tabIds.length; ++u)
+                verify(find(tabIds[u]).enabled, tabIds[u] + " is open again")
+            verify(find("game/top_bar/next_day").enabled, "the next day is open again")
         }
 
         function test_9_every_id_the_game_screen_asks_for_exists() {

@@ -14,10 +14,6 @@ NodePanel {
         color: Theme.woodDark
         opacity: 0.45
     }
-    // Taps beside the page do nothing.
-    MouseArea {
-        anchors.fill: parent
-    }
 
     Item {
         id: scroll

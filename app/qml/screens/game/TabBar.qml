@@ -4,12 +4,11 @@ import HumbleCrown
 import HumbleCrown.Bridge
 
 // The strip along the bottom of the game: a tab for each of the six main screens. The tab of
-// the screen in view, or of the screen a sub-screen was opened from, is lit. It goes with the
-// top strip: when the game hides that (the day's report, the map), the tabs go too.
+// the screen in view, or of the screen a sub-screen was opened from, is lit. The game hides it
+// with the top strip and shuts its tabs while a screen that must be answered is up.
 NodePanel {
     id: root
     nodeId: "game/tabs"
-    visible: n.shown && Bridge.node("game/top_bar").shown
     implicitHeight: 80
 
     // A soft shadow over the planks above the strip.
