@@ -95,6 +95,17 @@ TEST(Locale, LookupMakesLineBreaksAndKeepsTheTargetForMissingKeys) {
     EXPECT_TRUE(w.log->lines().empty());
 }
 
+TEST(Locale, AKeyFileSavedWithAByteOrderMarkKeepsItsFirstKey) {
+    TestWorld w;
+    w.resources->Put(key_file_path("Ukrainian"),
+                     "\xEF\xBB\xBF"
+                     "first = Перший\nsecond = Другий\n");
+    Locale::SetCurrentLanguage(*w.process, "Ukrainian");
+    std::string target;
+    EXPECT_TRUE(lookup(*w.process, "first", target));
+    EXPECT_EQ(target, "Перший");
+}
+
 TEST(Locale, MissingLanguageFallsBackToEnglish) {
     TestWorld w;
     w.os->language = 22;  // Japanese, which has no folder

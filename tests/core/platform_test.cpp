@@ -36,6 +36,28 @@ TEST(TextResources, FolderFilesByExtensionlessPathAndNothingOutside) {
     EXPECT_EQ(mem.Load("history_battle"), std::nullopt);  // paths are case-sensitive
 }
 
+TEST(TextResources, AByteOrderMarkAtTheStartIsDropped) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const fs::path root = fs::temp_directory_path() / ("crown_bom_" + std::to_string(getpid()));
+    fs::create_directories(root);
+    std::ofstream(root / "marked.txt", std::ios::binary) << bom << "a=1\n";
+    std::ofstream(root / "only.txt", std::ios::binary) << bom;
+    FolderTextResources folder(root);
+    MemoryTextResources mem;
+    mem.Put("marked", bom + "a=1\n");
+    mem.Put("only", bom);
+    mem.Put("inside", "a=" + bom + "1");  // a mark past the start is text like any other
+    mem.Put("twice", bom + bom + "a");
+    for (const TextResources* res :
+         {static_cast<const TextResources*>(&folder), static_cast<const TextResources*>(&mem)}) {
+        EXPECT_EQ(res->Load("marked"), "a=1\n");
+        EXPECT_EQ(res->Load("only"), "");
+    }
+    EXPECT_EQ(mem.Load("inside"), "a=" + bom + "1");
+    EXPECT_EQ(mem.Load("twice"), bom + "a");
+    fs::remove_all(root);
+}
+
 TEST(NullAdsSdk, AnswersEveryRequestWithAFailure) {
     NullAdsSdk ads;
     std::vector<std::string> heard;

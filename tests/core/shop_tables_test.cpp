@@ -76,6 +76,16 @@ TEST(ShopTables, ShortOrBrokenTablesAreRefusedWhole) {
     EXPECT_NE(problems[0].what.find("140 are needed"), std::string::npos);
 }
 
+TEST(ShopTables, TablesSavedWithAByteOrderMarkLoadWhole) {
+    GameWorld w({}, [](MemoryTextResources& r) {
+        r.Put(kShopNumbersResource, "\xEF\xBB\xBF" + numbers_table());
+        r.Put("localization/English/BP_NameDes", "\xEF\xBB\xBF" + names_table());
+    });
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().health_data[0][0], 101);
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().cost_data[13][4], 1425);
+    EXPECT_EQ(w.process->state<Buy_Panel::Shared>().names_data[0][0], "name 1.1");
+}
+
 TEST(ShopTables, TheGameReadsItsTablesAndOwnership) {
     GameWorld w(
         [](PrefStore& p) {

@@ -20,9 +20,21 @@ bool is_safe_resource_path(std::string_view path) {
     return true;
 }
 
+std::optional<std::string> TextResources::Load(std::string_view path) const {
+    std::optional<std::string> text = Read(path);
+    // Every resource comes through here, so no reader has to know about the mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    return text;
+}
+
 FolderTextResources::FolderTextResources(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::optional<std::string> FolderTextResources::Load(std::string_view path) const {
+std::string FolderTextResources::Where(std::string_view path) const {
+    return (root_ / std::filesystem::path(std::string(path) + ".txt")).string();
+}
+
+std::optional<std::string> FolderTextResources::Read(std::string_view path) const {
     // Resource names come from tables and saved settings; never let one climb out of the folder.
     if (!is_safe_resource_path(path)) return std::nullopt;
     std::filesystem::path file = root_ / std::filesystem::path(std::string(path) + ".txt");
@@ -34,7 +46,7 @@ std::optional<std::string> FolderTextResources::Load(std::string_view path) cons
     return out.str();
 }
 
-std::optional<std::string> MemoryTextResources::Load(std::string_view path) const {
+std::optional<std::string> MemoryTextResources::Read(std::string_view path) const {
     auto it = files_.find(path);
     if (it == files_.end()) return std::nullopt;
     return it->second;

@@ -13,17 +13,27 @@ namespace crown {
 class TextResources {
 public:
     virtual ~TextResources() = default;
-    // The file's whole text, or nothing when there is no such resource.
-    virtual std::optional<std::string> Load(std::string_view path) const = 0;
+    // The file's whole text, or nothing when there is no such resource. A UTF-8 byte-order mark
+    // at the start, as some editors save one, is not part of the text.
+    std::optional<std::string> Load(std::string_view path) const;
+    // What to call a resource in a message: its file where there is one, else its path.
+    virtual std::string Where(std::string_view path) const { return std::string(path); }
+
+protected:
+    // The file's bytes as stored, or nothing.
+    virtual std::optional<std::string> Read(std::string_view path) const = 0;
 };
 
 // Resources read from a folder: `path` names `<root>/<path>.txt`.
 class FolderTextResources final : public TextResources {
 public:
     explicit FolderTextResources(std::filesystem::path root);
-    std::optional<std::string> Load(std::string_view path) const override;
+    std::string Where(std::string_view path) const override;
     // The folder the resources come from.
     const std::filesystem::path& root() const { return root_; }
+
+protected:
+    std::optional<std::string> Read(std::string_view path) const override;
 
 private:
     std::filesystem::path root_;
@@ -34,7 +44,9 @@ class MemoryTextResources final : public TextResources {
 public:
     // Adds or replaces one resource.
     void Put(std::string path, std::string text) { files_[std::move(path)] = std::move(text); }
-    std::optional<std::string> Load(std::string_view path) const override;
+
+protected:
+    std::optional<std::string> Read(std::string_view path) const override;
 
 private:
     std::map<std::string, std::string, std::less<>> files_;
