@@ -299,6 +299,39 @@ TEST(DropDownLocale, StartRestoresTheStoredChoiceOverTheDevice) {
     EXPECT_EQ(w.prefs->GetInt("locale"), 38);
 }
 
+TEST(DropDownLocale, FirstStartTakesTheLanguageTheMenuWasShownIn) {
+    const struct {
+        const char* name;
+        int device;
+        int stored_locale;  // -1: none stored
+        int choice;
+        const char* language;
+    } cases[] = {
+        {"a Ukrainian device", 38, -1, 1, "Ukrainian"},
+        {"a Russian device", 30, -1, 2, "Russian"},
+        {"a language we do not offer", 22, -1, 0, "English"},
+        {"an unknown number", 99, -1, 0, "English"},
+        {"a stored language over the device", 38, 30, 2, "Russian"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocaleScene w;
+        w.os->language = c.device;
+        if (c.stored_locale >= 0) w.prefs->SetInt("locale", c.stored_locale);
+        w.load({.label = true, .dropdown = true});
+        EXPECT_EQ(w.prefs->GetInt("drop_down_locale", -1), c.choice);
+        EXPECT_EQ(w.scene().ui().dropdown(kLanguage).value(), c.choice);
+        EXPECT_EQ(w.language(), c.language);
+    }
+    // A stored choice still wins, English included.
+    LocaleScene w;
+    w.os->language = 38;
+    w.prefs->SetInt("drop_down_locale", 0);
+    w.load({.label = true, .dropdown = true});
+    EXPECT_EQ(w.language(), "English");
+    EXPECT_EQ(w.prefs->GetInt("locale"), 10);
+}
+
 TEST(PanelLocalizers, WaitForTheFirstLabel) {
     LocaleScene w;
     w.resources->Put("localization/English/BP_NameDes", "en names");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Process.h"
+#include "localization/Locale.h"
 #include "localization/LocalizationBP.h"
 #include "localization/Localization_Battle.h"
 #include "localization/LocalizeBase.h"
@@ -39,7 +40,18 @@ void DropDownLocale::LocalChange(int value) {
 }
 
 void DropDownLocale::Start_DropDown_Locale() {
-    const int stored = process_.prefs().GetInt(kChoiceKey);
+    PrefStore& prefs = process_.prefs();
+    if (!prefs.HasKey(kChoiceKey)) {
+        // Nothing chosen yet: keep the language the menu was shown in (the device's on a first
+        // start) when we offer it, else English.
+        const int language = Resours::Localization::Locale::PlayerLanguage(process_);
+        int choice = 0;
+        for (std::size_t i = 0; i < kChoices.size(); ++i) {
+            if (kChoices[i].language == language) choice = static_cast<int>(i);
+        }
+        prefs.SetInt(kChoiceKey, choice);
+    }
+    const int stored = prefs.GetInt(kChoiceKey);
     // Quietly: the choice is applied once, just below.
     if (dropdown != nullptr) dropdown->SetValueWithoutNotify(stored);
     LocalChange(stored);

@@ -56,7 +56,8 @@ public:
     // Stores the choice; a known one switches the labels, the shop and the battles to its
     // language. The hub's texts are refreshed in every case.
     void LocalChange(int value);
-    // Shows the stored choice on the drop-down and applies it again.
+    // Shows the stored choice on the drop-down and applies it again. With no choice stored yet,
+    // the player's language becomes the choice (English when it is not one of ours).
     void Start_DropDown_Locale();
 
 private:
