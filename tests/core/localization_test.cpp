@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -443,6 +444,48 @@ TEST(LanguageFiles, ShippedFilesAgreeAndHoldEveryKeyTheGameReads) {
             ASSERT_EQ(strings.count(key), 1u) << key;
             // The same line structure in every language.
             EXPECT_EQ(line_breaks(strings.at(key)), line_breaks(value)) << key;
+        }
+    }
+}
+
+TEST(LanguageFiles, ButtonsToDifferentScreensReadDifferently) {
+    // Each screen's heading and the tab or buttons that open it; no caption may name two screens.
+    const std::vector<std::vector<const char*>> screens = {
+        {"panel_player", "tab_player"},
+        {"panel_being", "tab_being"},
+        {"panel_belong", "tab_belong"},
+        {"panel_work", "tab_work"},
+        {"panel_business", "tab_business"},
+        {"panel_power", "tab_power"},
+        {"panel_settings", "button_settings"},
+        {"panel_family", "button_family"},
+        {"panel_developer", "button_developer"},
+        {"panel_hunt", "button_hunt"},
+        {"panel_business_build", "button_business_build"},
+        {"panel_inventar", "button_inventar"},
+        {"panel_map", "button_map", "button_campaign_map"},
+        {"panel_battle", "button_battle"},
+        {"panel_army", "button_army"},
+        {"panel_domains", "button_domains"},
+        {"panel_people", "button_people"},
+        {"panel_vassals", "button_vassals"},
+        {"panel_tech", "button_tech"},
+        {"panel_rebels", "button_rebels"},
+    };
+    FolderTextResources assets(CROWN_TEST_ASSETS);
+    for (const char* language : {"English", "Ukrainian", "Russian"}) {
+        SCOPED_TRACE(language);
+        const auto text = assets.Load(key_file_path(language));
+        ASSERT_TRUE(text.has_value());
+        const Strings strings = parse_key_file(*text);
+        std::map<std::string, std::size_t> screen_of;  // caption -> the first screen it names
+        for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            for (const char* key : screens[screen]) {
+                ASSERT_EQ(strings.count(key), 1u) << key;
+                auto [it, added] = screen_of.try_emplace(strings.at(key), screen);
+                EXPECT_EQ(screens[it->second][0], screens[screen][0])
+                    << key << " reads '" << it->first << "'";
+            }
         }
     }
 }

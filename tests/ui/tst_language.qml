@@ -83,7 +83,7 @@ Item {
             tryCompare(Bridge.node("game/settings/heading"), "text", "Налаштування")
             // Hidden panels follow too, and the home screen on return.
             compare(caption("game/tabs/work/text"), "Робота")
-            compare(caption("game/power/heading"), "Твої володіння")
+            compare(caption("game/power/heading"), "Твоя держава")
             tap("game/settings/back")
             tryVerify(function() { return find(root, "game/player").visible })
             compare(Bridge.node("game/player/titul").text, "Жебрак")
