@@ -13,9 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 
-#include "AssetCheck.h"
 #include "GameApp.h"
 #include "ScriptRunner.h"
 #include "bridge/GameBridge.h"
@@ -89,13 +87,6 @@ int main(int argc, char** argv) {
         if (!opened.store) return show_start_error(app, opened.error);
         services.prefs = std::move(opened.store);
     }
-    // The game does not run on half-read tables: every resource is checked first.
-    {
-        std::ostringstream out, err;
-        if (crown::check_assets(parser.value(assets_opt).toStdString(), out, err) != 0) {
-            return show_start_error(app, err.str(), "The game's files are damaged");
-        }
-    }
     services.resources =
         std::make_unique<crown::FolderTextResources>(parser.value(assets_opt).toStdString());
     std::uint64_t seed = std::random_device{}();
@@ -121,7 +112,14 @@ int main(int argc, char** argv) {
     }
 
     crown::Process process(std::move(services), crown::register_scenes);
-    process.Start();
+    // The core refuses damaged game files; the window says so instead of a game with holes.
+    if (!process.Start()) {
+        std::string message;
+        for (const std::string& line : process.start_problems()) {
+            message += (message.empty() ? "" : "\n") + line;
+        }
+        return show_start_error(app, message, "The game's files are damaged");
+    }
     crown::GameBridge bridge(process);
 
     QQmlApplicationEngine engine;

@@ -22,7 +22,8 @@ struct ScriptRun {
 
 ScriptRun run_script(const std::string& script) {
     TestWorld w;
-    w.process->Start();
+    w.put_playable_files();
+    EXPECT_TRUE(w.process->Start());
     std::ostringstream out, err;
     std::istringstream in(script);
     ScriptRunner runner(*w.process, out);
@@ -85,7 +86,9 @@ TEST(CheckAssets, ReportsEachProblemByFileAndLine) {
     fs::create_directories(root / "localization" / "English");
     fs::create_directories(root / "localization" / "Ukrainian");
     std::ofstream(root / "localization" / "English" / "English.txt") << "a\t1\nb\t2\na\t3\n";
-    std::ofstream(root / "localization" / "Ukrainian" / "Ukrainian.txt") << "a=1\n";
+    // Saved with a byte-order mark, which the game does not see.
+    std::ofstream(root / "localization" / "Ukrainian" / "Ukrainian.txt") << "\xEF\xBB\xBF"
+                                                                            "a=1\n";
     std::ostringstream out, err;
     EXPECT_EQ(check_assets(root.string(), out, err), 1);
     const std::string e = fs::path(root / "localization").string();

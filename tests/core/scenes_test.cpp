@@ -10,7 +10,8 @@ namespace {
 
 TEST(Scenes, MenuLoadsGameAtTheEndOfTheFrameAndBack) {
     TestWorld w;
-    w.process->Start();
+    w.put_playable_files();
+    ASSERT_TRUE(w.process->Start());
     EXPECT_EQ(w.scene().name(), kMainMenuScene);
     EXPECT_EQ(w.scene().label("menu/title").text(), "Humble Crown");
 
@@ -106,7 +107,8 @@ TEST(Scenes, TwoPassStartAndSceneOwnedWorkEnds) {
     w.process->scenes().OnLoaded([&](Scene& s) { events.push_back("loaded " + s.name()); });
     w.process->scenes().OnUnloading([&](Scene& s) { events.push_back("unloading " + s.name()); });
 
-    w.process->Start();
+    w.put_playable_files();
+    ASSERT_TRUE(w.process->Start());
     w.process->scenes().LoadScene("Probe");
     w.process->scenes().LoadScene("Nowhere");  // logged and ignored; the earlier request stands
     EXPECT_TRUE(w.log->Contains("no scene named 'Nowhere'"));

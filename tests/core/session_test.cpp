@@ -51,7 +51,8 @@ TEST(PrefCatalogue, CountsAndKeyShapes) {
 struct MenuWorld : TestWorld {
     explicit MenuWorld(const std::function<void(PrefStore&)>& prepare = {}) {
         if (prepare) prepare(*prefs);
-        process->Start();
+        put_playable_files();
+        EXPECT_TRUE(process->Start());
     }
     Main_Menu& menu() const { return scene().get<Main_Menu>(); }
     std::string text(const std::string& id) const { return scene().label(id).text(); }

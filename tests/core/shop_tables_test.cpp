@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "GameWorld.h"
 #include "shop/ShopTables.h"
@@ -84,6 +86,42 @@ TEST(ShopTables, TablesSavedWithAByteOrderMarkLoadWhole) {
     EXPECT_EQ(w.process->state<Buy_Panel::Shared>().health_data[0][0], 101);
     EXPECT_EQ(w.process->state<Buy_Panel::Shared>().cost_data[13][4], 1425);
     EXPECT_EQ(w.process->state<Buy_Panel::Shared>().names_data[0][0], "name 1.1");
+}
+
+TEST(ShopTables, TheGameDoesNotStartOnADamagedNumbersTable) {
+    std::string bad_field = numbers_table();
+    bad_field.replace(bad_field.find("305"), 3, "3O5");
+    const struct {
+        const char* name;
+        std::optional<std::string> numbers;
+        const char* problem;
+    } cases[] = {
+        {"a field that is no number", bad_field,
+         "tables/BP_Numbers:3: field 5 ('3O5') is not a whole number"},
+        {"a row short", numbers_table("\n", 13),
+         "tables/BP_Numbers:14: the numbers table has 326 fields, 350 are needed (14 rows of 25)"},
+        {"no table at all", std::nullopt, "tables/BP_Numbers:0: the shop's table is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        w.put_playable_files();
+        if (c.numbers) {
+            w.resources->Put(kShopNumbersResource, *c.numbers);
+        } else {
+            w.resources->Remove(kShopNumbersResource);
+        }
+        // No scene at all: nothing can be bought for free on any front end.
+        EXPECT_FALSE(w.process->Start());
+        EXPECT_EQ(w.process->scene(), nullptr);
+        EXPECT_EQ(w.process->start_problems(), std::vector<std::string>{c.problem});
+    }
+    TestWorld w;
+    w.put_playable_files();
+    w.resources->Put(kShopNumbersResource, numbers_table());
+    EXPECT_TRUE(w.process->Start());
+    EXPECT_TRUE(w.process->start_problems().empty());
+    EXPECT_EQ(w.scene().name(), kMainMenuScene);
 }
 
 TEST(ShopTables, TheGameReadsItsTablesAndOwnership) {

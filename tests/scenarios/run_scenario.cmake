@@ -2,23 +2,32 @@
 #   script.txt           the script (required)
 #   prefs.txt            optional: setpref lines run first, in a run of their own, against a
 #                        fresh SQLite store that the script then continues on
+#   args.txt             optional: more driver options for both runs, such as --assets DIR
+#                        (paths are taken from the scenario's folder)
 #   expected.txt         the exact standard output
 #   expected_status.txt  optional: the exit status (default 0)
 #   expected_stderr.txt  optional: the exact standard error
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+set(extra_args "")
+if(EXISTS "${DIR}/args.txt")
+  file(READ "${DIR}/args.txt" extra_args)
+  separate_arguments(extra_args UNIX_COMMAND "${extra_args}")
+endif()
+
 set(store_args --memory)
 if(EXISTS "${DIR}/prefs.txt")
   set(store_args --prefs "${WORK}/prefs.sqlite")
-  execute_process(COMMAND "${CLI}" ${store_args} "${DIR}/prefs.txt"
+  execute_process(COMMAND "${CLI}" ${store_args} ${extra_args} "${DIR}/prefs.txt"
+                  WORKING_DIRECTORY "${DIR}"
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "starting preferences failed (${rc}): ${err}")
   endif()
 endif()
 
-execute_process(COMMAND "${CLI}" ${store_args} script.txt
+execute_process(COMMAND "${CLI}" ${store_args} ${extra_args} script.txt
                 WORKING_DIRECTORY "${DIR}"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 

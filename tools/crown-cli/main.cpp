@@ -129,7 +129,11 @@ int main(int argc, char** argv) {
 
     try {
         crown::Process process(std::move(services), crown::register_scenes);
-        process.Start();
+        if (!process.Start()) {
+            for (const std::string& line : process.start_problems()) std::cerr << line << "\n";
+            std::cerr << "crown-cli: the game does not start on damaged files\n";
+            return 1;
+        }
         crown::ScriptRunner runner(process, std::cout);
         int status = runner.RunAll(*in, name, std::cerr);
         std::cout.flush();

@@ -26,9 +26,13 @@ Process::~Process() {
     services_.prefs->Save();
 }
 
-void Process::Start() {
+bool Process::Start() {
+    // The game does not run on half-read files, whichever front end starts it.
+    start_problems_ = scenes_.CheckStart();
+    if (!start_problems_.empty()) return false;
     scenes_.LoadNow(kMainMenuScene);
     services_.prefs->Commit();
+    return true;
 }
 
 void Process::Frame(double real_seconds) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/SceneManager.h"
 #include "platform/AdsSdk.h"
@@ -65,8 +66,11 @@ public:
     // The platform's decimal separator for "F1", "F2" and plain reals.
     std::string decimal_separator() const { return os().DecimalSeparator(); }
 
-    // Opens the first scene.
-    void Start();
+    // Opens the first scene, unless the scenes' start check finds the game's files damaged: then
+    // no scene opens, it returns false and start_problems() says what is wrong.
+    bool Start();
+    // What kept the last Start from opening the game; empty when it started.
+    const std::vector<std::string>& start_problems() const { return start_problems_; }
     // Runs one frame of `real_seconds`, then carries out a pending scene load and ends the
     // store's batch of writes.
     void Frame(double real_seconds);
@@ -108,6 +112,7 @@ private:
     mutable std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
     Scheduler scheduler_;
     SceneManager scenes_;
+    std::vector<std::string> start_problems_;
 };
 
 }  // namespace crown

@@ -29,6 +29,16 @@ public:
 
     // Registers a scene under its name.
     void Register(std::string name, Builder builder);
+
+    // What keeps the game from starting, one "file:line: what" each; empty when it may start.
+    using StartCheck = std::function<std::vector<std::string>(const Process& process)>;
+    // Sets the check that Process::Start makes before the first scene; the assembly sets the
+    // game's own.
+    void SetStartCheck(StartCheck check) { start_check_ = std::move(check); }
+    // What the start check finds; nothing when none is set.
+    std::vector<std::string> CheckStart() const {
+        return start_check_ ? start_check_(process_) : std::vector<std::string>{};
+    }
     // True when a scene of that name is registered.
     bool Has(std::string_view name) const { return builders_.count(std::string(name)) != 0; }
 
@@ -56,6 +66,7 @@ public:
 private:
     Process& process_;
     std::map<std::string, Builder, std::less<>> builders_;
+    StartCheck start_check_;
     std::unique_ptr<Scene> current_;
     std::string pending_;
     std::vector<std::pair<int, LoadedFn>> loaded_;

@@ -44,6 +44,10 @@ class MemoryTextResources final : public TextResources {
 public:
     // Adds or replaces one resource.
     void Put(std::string path, std::string text) { files_[std::move(path)] = std::move(text); }
+    // Takes one resource away.
+    void Remove(std::string_view path) {
+        if (auto it = files_.find(path); it != files_.end()) files_.erase(it);
+    }
 
 protected:
     std::optional<std::string> Read(std::string_view path) const override;

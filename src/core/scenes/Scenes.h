@@ -4,7 +4,7 @@
 
 namespace crown {
 
-// Registers every scene of the game with its assembly.
+// Registers every scene of the game with its assembly, and the check made before the first.
 void register_scenes(SceneManager& scenes);
 
 // The menu scene's assembly.
