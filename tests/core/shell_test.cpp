@@ -227,6 +227,7 @@ TEST(Sound, EachButtonPlaysItsOwnSoundOnce) {
 TEST(Sound, TheMenuSoundsToo) {
     TestWorld w;
     w.prefs->SetInt("cont_button", 1);  // a game is kept, so the saves open
+    w.put_playable_files();
     w.process->Start();
     ASSERT_EQ(w.scene().name(), kMainMenuScene);
     const struct {
