@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -102,14 +101,19 @@ private:
     // may do it too.
     template <typename T>
     T& find_or_make() const {
-        auto it = states_.find(std::type_index(typeid(T)));
+        auto it = states_.find(&Key<T>::tag);
         if (it == states_.end()) {
-            it = states_.emplace(std::type_index(typeid(T)), std::make_unique<Holder<T>>()).first;
+            it = states_.emplace(&Key<T>::tag, std::make_unique<Holder<T>>()).first;
         }
         return static_cast<Holder<T>&>(*it->second).value;
     }
+    // One address per type names its state: cheaper to hash than the type's name.
+    template <typename T>
+    struct Key {
+        static constexpr char tag = 0;
+    };
     // Before the scenes, so that every component that holds a reference to a state goes first.
-    mutable std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> states_;
+    mutable std::unordered_map<const void*, std::unique_ptr<HolderBase>> states_;
     Scheduler scheduler_;
     SceneManager scenes_;
     std::vector<std::string> start_problems_;

@@ -100,6 +100,11 @@ void Locale::SetCurrentLanguage(Process& process, std::optional<std::string_view
         return;
     }
     s.CurrentLanguageStrings = parse_key_file(*s.currentLocalizationText);
+    ++s.generation;
+}
+
+int Locale::Generation(const Process& process) {
+    return process.state<Resours::Localization::Locale::Shared>().generation;
 }
 
 bool Locale::CurrentLanguageHasBeenSet(const Process& process) {
@@ -128,7 +133,28 @@ bool lookup(const Process& process, std::string_view key, std::string& target) {
         process.state<Resours::Localization::Locale::Shared>().CurrentLanguageStrings;
     auto it = strings.find(key);
     if (it == strings.end()) return false;
-    target = replace_all(it->second, "\\n", "\n");
+    if (it->second.find("\\n") == std::string::npos) {
+        // Most texts have no line break: copy only what differs.
+        if (target != it->second) target = it->second;
+    } else {
+        target = replace_all(it->second, "\\n", "\n");
+    }
+    return true;
+}
+
+bool TextCache::apply(const Process& process, std::size_t i, std::string& target) {
+    if (i >= keys_.size()) return false;
+    const int now = Locale::Generation(process);
+    if (generation_ != now) {
+        texts_.assign(keys_.size(), std::nullopt);
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            std::string text;
+            if (lookup(process, keys_[k], text)) texts_[k] = std::move(text);
+        }
+        generation_ = now;
+    }
+    if (!texts_[i]) return false;
+    if (target != *texts_[i]) target = *texts_[i];
     return true;
 }
 

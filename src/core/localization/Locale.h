@@ -49,6 +49,9 @@ public:
         Strings CurrentLanguageStrings;
         // The key file last loaded, as text.
         std::optional<std::string> currentLocalizationText;
+        // Counts the key files loaded, so that a reader can tell whether its texts are still
+        // those of the current language. Not stored.
+        int generation = 0;
     };
 
     // Preference key of the stored language number.
@@ -62,6 +65,8 @@ public:
     static void SetCurrentLanguage(Process& process, std::optional<std::string_view> name);
     // True once the first text label has loaded the language.
     static bool CurrentLanguageHasBeenSet(const Process& process);
+    // Changes each time a key file is loaded: texts read under the same number are current.
+    static int Generation(const Process& process);
     // The stored language number, or the device's own when none is stored.
     static int PlayerLanguage(const Process& process);
     // Stores the language number and flushes the store at once.
@@ -77,5 +82,23 @@ std::string language_resource_path(const Process& process, std::string_view reso
 bool lookup(const Process& process, std::string_view key, std::string& target);
 // The same for a label's text.
 bool lookup(const Process& process, std::string_view key, ui::Label& target);
+
+// The texts of a fixed list of keys in the current language, as `lookup` gives them, read from
+// the key file again only when another one has been loaded: what a panel reloads every day costs
+// a comparison per text while the language stays. Not stored.
+class TextCache {
+public:
+    TextCache() = default;
+    explicit TextCache(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+
+    // Copies the text of key number `i` into `target`, as `lookup` would; false, leaving
+    // `target` as it was, when the language has no such key.
+    bool apply(const Process& process, std::size_t i, std::string& target);
+
+private:
+    std::vector<std::string> keys_;
+    std::vector<std::optional<std::string>> texts_;
+    int generation_ = -1;
+};
 
 }  // namespace crown::Resours::Localization

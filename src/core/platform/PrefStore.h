@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace crown {
@@ -61,11 +62,18 @@ public:
     bool set(std::string_view key, PrefValue value);
     // The type held under the key.
     PrefType type_of(std::string_view key) const;
-    // Every key in order, for listing.
-    const std::map<std::string, PrefValue, std::less<>>& all() const { return values_; }
+    // Every key, in no particular order.
+    const auto& all() const { return values_; }
 
 private:
-    std::map<std::string, PrefValue, std::less<>> values_;
+    // Hashes a key given as any kind of string, so that a look-up makes no copy.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values_;
 };
 
 // A store that lives only as long as the process: for tests and throwaway runs.

@@ -133,6 +133,22 @@ std::string slot_key(const PrefKeyEntry& entry, int index, int slot) {
     return entry.slot == SlotForm::Prefix ? digit + key : key + digit;
 }
 
+const std::vector<SlotCopy>& slot_copies() {
+    static const std::vector<SlotCopy> copies = [] {
+        std::vector<SlotCopy> out;
+        for (const PrefKey& k : all_pref_keys()) {
+            if (k.entry->slot == SlotForm::None) continue;
+            SlotCopy c{k.key, k.entry->type, {}};
+            for (int slot = 1; slot <= 3; ++slot) {
+                c.slot_keys[slot - 1] = slot_key(*k.entry, k.index, slot);
+            }
+            out.push_back(std::move(c));
+        }
+        return out;
+    }();
+    return copies;
+}
+
 void copy_pref(PrefStore& prefs, PrefType type, const std::string& from, const std::string& to) {
     switch (type) {
         case PrefType::Int:

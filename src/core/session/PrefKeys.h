@@ -51,6 +51,15 @@ std::vector<PrefKey> all_pref_keys();
 // The key under which slot `slot` keeps `key` of entry `entry` (index used for families).
 std::string slot_key(const PrefKeyEntry& entry, int index, int slot);
 
+// A key that the save slots copy, with its three slot keys (slot 1 first).
+struct SlotCopy {
+    std::string key;
+    PrefType type;
+    std::string slot_keys[3];
+};
+// Every key the slots copy, in catalogue order; spelled out once for the whole program.
+const std::vector<SlotCopy>& slot_copies();
+
 // Copies one key's value between two keys, with its type.
 void copy_pref(PrefStore& prefs, PrefType type, const std::string& from, const std::string& to);
 

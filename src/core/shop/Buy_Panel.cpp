@@ -108,17 +108,15 @@ float Buy_Panel::ProPan_Plus_Money_Mod() const {
 }
 
 void Buy_Panel::UpdateLocale(Process& process) {
-    using Resours::Localization::lookup;
     Shared& s = process.state<Buy_Panel::Shared>();
-    lookup(process, "buy_locale", s.buy_locale);
-    lookup(process, "sell_locale", s.sell_locale);
-    lookup(process, "everyday_locale", s.everyday_locale);
-    lookup(process, "onetime_locale", s.onetime_locale);
-    lookup(process, "zapas_locale", s.zapas_locale);
-    lookup(process, "work_reward", s.reward_locale);
-    process.state<WorkClikerGame::Shared>().reward_locale = s.reward_locale;
-    lookup(process, "moreprofit_locale", s.moreprofit_locale);
-    lookup(process, "no_locale", s.no_locale);
+    std::size_t i = 0;
+    for (std::string* word :
+         {&s.buy_locale, &s.sell_locale, &s.everyday_locale, &s.onetime_locale, &s.zapas_locale,
+          &s.reward_locale, &s.moreprofit_locale, &s.no_locale}) {
+        s.texts.apply(process, i++, *word);
+    }
+    std::string& reward = process.state<WorkClikerGame::Shared>().reward_locale;
+    if (reward != s.reward_locale) reward = s.reward_locale;
 }
 
 void Buy_Panel::BP_Change(int row, int total, int current_number) {

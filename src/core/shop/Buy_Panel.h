@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "localization/Locale.h"
 
 namespace crown {
 
@@ -43,6 +44,10 @@ public:
         std::string buy_locale, sell_locale, everyday_locale, onetime_locale, zapas_locale,
             reward_locale, moreprofit_locale;  // not stored
         std::string no_locale;  // not stored: what a card of a row owning nothing says
+        // The words above as the language has them, in the order UpdateLocale reads them.
+        Resours::Localization::TextCache texts{{"buy_locale", "sell_locale", "everyday_locale",
+                                                "onetime_locale", "zapas_locale", "work_reward",
+                                                "moreprofit_locale", "no_locale"}};
         // The catalogue's numbers, read from the shop's table.
         Grid health_data{}, glory_data{}, streng_data{}, moneylost_data{}, cost_data{};
         // Item names and descriptions in the current language.

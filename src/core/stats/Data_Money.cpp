@@ -313,12 +313,16 @@ void Data_Money::Minus_Money_Recalculation() {
     show(propan_minus_money_text, s_.propan_minus_money);
 }
 
+std::vector<std::string> Data_Money::locale_keys() {
+    std::vector<std::string> keys{day_locKey};
+    for (int n = 1; n <= 29; ++n) keys.push_back("ask_" + std::to_string(n));
+    return keys;
+}
+
 void Data_Money::UpdateLocaleData() {
     Titul_Count(process_);
-    Resours::Localization::lookup(process_, day_locKey, s_.day_locale);
-    for (int n = 1; n <= 29; ++n) {
-        Resours::Localization::lookup(process_, "ask_" + std::to_string(n), s_.ask_messeges[n]);
-    }
+    s_.texts.apply(process_, 0, s_.day_locale);
+    for (std::size_t n = 1; n <= 29; ++n) s_.texts.apply(process_, n, s_.ask_messeges[n]);
     Buy_Panel::UpdateLocale(process_);
     Player_Panel::UpdateLocale(process_);
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "localization/Locale.h"
 
 namespace crown {
 
@@ -45,6 +47,8 @@ public:
         int propan_minus_health = 0, propan_minus_glory = 0, propan_minus_money = 0;
         int caravan_server_work = 0;     // not stored here: a copy of "caravan_server_work"
         std::string day_locale = "Day";  // not stored: the word for "day" in the language
+        // The day word and the ask texts as the language has them; not stored.
+        Resours::Localization::TextCache texts{locale_keys()};
     };
 
     // Key of the localized day word.
@@ -57,6 +61,8 @@ public:
     static constexpr int SERVANT_COST_HEALTH = 50;
 
     explicit Data_Money(Process& process);
+    // The keys the hub reads from the language: the day word, then "ask_1" to "ask_29".
+    static std::vector<std::string> locale_keys();
 
     // Loads the statistics from the store and shows them.
     void Awake() override;

@@ -25,13 +25,15 @@ void Player_Panel::Start() {
 
 void Player_Panel::UpdateLocale(Process& process) {
     Shared& s = process.state<Player_Panel::Shared>();
-    s.day_locale = process.state<Data_Money::Shared>().day_locale;
-    Resours::Localization::lookup(process, "no_locale", s.no_locale);
-    if (Resours::Localization::lookup(
-            process, "titul_" + std::to_string(process.state<Data_Money::Shared>().titul),
-            s.titul_locale)) {
-        process.prefs().SetString("titul_text", s.titul_locale);
-    }
+    const Data_Money::Shared& hub = process.state<Data_Money::Shared>();
+    if (s.day_locale != hub.day_locale) s.day_locale = hub.day_locale;
+    s.texts.apply(process, 0, s.no_locale);
+    const int t = hub.titul;
+    const bool found =
+        t >= 1 && t <= 9
+            ? s.texts.apply(process, static_cast<std::size_t>(t), s.titul_locale)
+            : Resours::Localization::lookup(process, "titul_" + std::to_string(t), s.titul_locale);
+    if (found) process.prefs().SetString("titul_text", s.titul_locale);
 }
 
 void Player_Panel::Open_Player_Panel() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "localization/Locale.h"
 
 namespace crown {
 
@@ -24,6 +25,10 @@ public:
         std::string day_locale;    // not stored: the day word, copied from the hub
         std::string no_locale;     // not stored: the word shown for a missing good
         std::string titul_locale;  // not stored: the localized name of the current title
+        // "no_locale", then the nine titles' names, as the language has them; not stored.
+        Resours::Localization::TextCache texts{{"no_locale", "titul_1", "titul_2", "titul_3",
+                                                "titul_4", "titul_5", "titul_6", "titul_7",
+                                                "titul_8", "titul_9"}};
     };
 
     explicit Player_Panel(Process& process);
