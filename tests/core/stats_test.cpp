@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "GameWorld.h"
 #include "common/Format.h"
@@ -123,6 +125,45 @@ TEST(Statistics, AskDialogShowsItsTextAndCloses) {
     EXPECT_FALSE(w.shown(kAskPanel));
     w.data().Open_Ask(99);  // beyond the table: an empty text, no fault
     EXPECT_EQ(w.text(kAskText), "");
+}
+
+TEST(Statistics, EveryHelpButtonOpensItsOwnTextOnItsScreen) {
+    const struct {
+        const char* button;
+        int number;
+        std::vector<const char*> taps;  // the way to the button's screen
+    } cases[] = {
+        {kAskHealth, 4, {}},
+        {kAskGlory, 5, {}},
+        {kAskMoney, 6, {}},
+        {kAskTitul, 7, {}},
+        {kAskGoods, 8, {"game/tabs/being"}},
+        {kAskEstate, 8, {"game/tabs/belong"}},
+        {kAskBooks, 9, {"game/tabs/belong"}},
+        {kAskWorkshops, 10, {"game/tabs/business"}},
+        {kAskWork, 11, {"game/tabs/work"}},
+        {kAskStanding, 12, {"game/tabs/work"}},
+        {kAskShift, 11, {"game/tabs/work", "game/work/row_13", "game/buy/work_button"}},
+        {kAskTable,
+         13,
+         {"game/tabs/work", "game/work/row_13", "game/buy/work_button", "game/shift/choice/table"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        GameWorld w({}, [](MemoryTextResources& r) {
+            std::string keys;
+            for (int i = 1; i <= 29; ++i) {
+                keys += "ask_" + std::to_string(i) + " = help " + std::to_string(i) + "\n";
+            }
+            r.Put("localization/English/English", keys);
+        });
+        for (const char* tap : c.taps) w.click(tap);
+        w.click(c.button);
+        EXPECT_TRUE(w.shown(kAskPanel));
+        EXPECT_EQ(w.text(kAskText), "help " + std::to_string(c.number));
+        w.click(kAskClose);
+        EXPECT_FALSE(w.shown(kAskPanel));
+    }
 }
 
 TEST(Titles, LadderFromHouseBuildingsDomainsAndWars) {

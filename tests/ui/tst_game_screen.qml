@@ -27,6 +27,8 @@ Item {
             "game/army", "game/hunt", "game/domains", "game/people", "game/vassals", "game/tech",
             "game/rebels"
         ]
+        // The help texts the ask dialog has shown so far, by their number.
+        property var helpTexts: ({})
         readonly property var tabIds: [
             "game/tabs/player", "game/tabs/being", "game/tabs/belong", "game/tabs/work",
             "game/tabs/business", "game/tabs/power"
@@ -195,16 +197,48 @@ Item {
             verify(shown("game/tabs"), "the tabs come back with the top bar")
         }
 
+        // Each help button, on the screen its tab opens.
         function test_3_help_buttons_open_and_close_the_ask_dialog_data() {
-            return [{ tag: "gains", button: "game/player/balance/ask_plus" },
-                    { tag: "costs", button: "game/player/balance/ask_minus" },
-                    { tag: "hours", button: "game/top_bar/ask_time" }]
+            var home = "game/tabs/player"
+            return [{ tag: "gains", ask: 1, button: "game/player/balance/ask_plus", tab: home },
+                    { tag: "costs", ask: 2, button: "game/player/balance/ask_minus", tab: home },
+                    { tag: "hours", ask: 3, button: "game/top_bar/ask_time", tab: home },
+                    { tag: "health", ask: 4, button: "game/top_bar/ask_health", tab: home },
+                    { tag: "glory", ask: 5, button: "game/top_bar/ask_glory", tab: home },
+                    { tag: "money", ask: 6, button: "game/top_bar/ask_money", tab: home },
+                    { tag: "title", ask: 7, button: "game/player/ask_titul", tab: home },
+                    { tag: "goods", ask: 8, button: "game/being/ask_goods",
+                      tab: "game/tabs/being" },
+                    { tag: "horses and homes", ask: 8, button: "game/belong/ask_goods",
+                      tab: "game/tabs/belong" },
+                    { tag: "books", ask: 9, button: "game/belong/ask_books",
+                      tab: "game/tabs/belong" },
+                    { tag: "workshops", ask: 10, button: "game/business/ask_workshops",
+                      tab: "game/tabs/business" },
+                    { tag: "shifts", ask: 11, button: "game/work/ask_shift",
+                      tab: "game/tabs/work" },
+                    { tag: "standing work", ask: 12, button: "game/work/ask_standing",
+                      tab: "game/tabs/work" }]
         }
         function test_3_help_buttons_open_and_close_the_ask_dialog(data) {
+            tap(data.tab)
             verify(!shown("game/ask_panel"))
+            var button = find(data.button)
+            tryVerify(function() { return button.visible }, 5000, data.button + " shows")
+            waitForRendering(win.contentItem, 100)
+            verify(onScreen(button), data.button + " lies inside the window")
+            verify(button.width >= 48 && button.height >= 48, data.button + " is too small")
             tap(data.button)
             tryVerify(function() { return shown("game/ask_panel") }, 5000, "the ask dialog opens")
             verify(shown("game/ask_panel/text"))
+            // The dialog shows the text the game put there, one of its own for each button.
+            var text = find("game/ask_panel/text").text
+            verify(text !== "", "the help text is empty")
+            compare(text, Bridge.node("game/ask_panel/text").text)
+            for (var number in helpTexts)
+                compare(text === helpTexts[number], Number(number) === data.ask,
+                        "text " + data.ask + " against text " + number)
+            helpTexts[data.ask] = text
             verify(onScreen(find("game/ask_panel/close")))
             // The dialog lies over the screen: a tap on the next-day button behind it is lost.
             mouseClick(find("game/top_bar/next_day"))
@@ -213,7 +247,7 @@ Item {
             verify(shown("game/ask_panel"))
             tap("game/ask_panel/close")
             tryVerify(function() { return !shown("game/ask_panel") }, 5000, "the ask dialog closes")
-            verify(shown("game/player"))
+            verify(button.visible, "the screen under the dialog stays")
         }
 
         function test_4_every_tab_opens_its_panel_and_is_lit_data() {

@@ -113,6 +113,22 @@ Item {
             tap("game/shift/menu/begin")
             tryVerify(function() { return cell(9) !== null && cell(9).visible }, 5000,
                       "the table is laid out")
+            // The shift's and the table's help open over the table, and taps stay with them.
+            var helps = ["game/shift/ask_shift", "game/shift/table/ask_table"]
+            var texts = []
+            for (var h = 0; h < helps.length; ++h) {
+                tap(helps[h])
+                tryVerify(function() { return shown("game/ask_panel") }, 5000, "help opens")
+                texts.push(find("game/ask_panel/text").text)
+                verify(texts[h] !== "", helps[h] + " shows a text")
+                if (h === 1)
+                    shoot("shift_table_help.png")
+                mouseClick(cell(1))
+                compare(Bridge.node("game/shift/table/next").text, "1", "a tap went through")
+                tap("game/ask_panel/close")
+                tryVerify(function() { return !shown("game/ask_panel") }, 5000, "help closes")
+            }
+            verify(texts[0] !== texts[1], "the shift and the table have texts of their own")
             var before = money()
             for (var n = 1; n <= 4; ++n) {
                 waitForRendering(cell(n), 100)

@@ -35,12 +35,9 @@ ColumnLayout {
                 elide: Text.ElideRight
             }
         }
-        NodeIconButton {
+        NodeAskButton {
             nodeId: root.askId
-            kind: "secondary"
-            glyph: "?"
-            Layout.preferredWidth: 48
-            Layout.preferredHeight: 48
+            faceSize: 48
         }
     }
     RowLayout {

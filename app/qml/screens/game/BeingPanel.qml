@@ -7,6 +7,7 @@ ComingPanel {
     nodeId: "game/being"
     sprite: "ui_shop"
     pictureSize: 72
+    askId: "game/being/ask_goods"
 
     GridLayout {
         Layout.fillWidth: true

@@ -2,26 +2,35 @@ import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
 
-// The estate: stalls for horses, homes, books and paintings.
+// The estate: stalls for horses and homes, and for books and paintings, each pair with its help.
 ComingPanel {
     nodeId: "game/belong"
     sprite: "ui_storehouse"
     pictureSize: 72
 
-    GridLayout {
-        Layout.fillWidth: true
-        columns: 2
-        columnSpacing: 12
-        rowSpacing: 12
-        Repeater {
-            model: 4
-            ShopRowCard {
-                required property int index
-                panel: "game/belong"
-                row: index + 7
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: 172
+    Repeater {
+        model: [
+            { first: 7, ask: "game/belong/ask_goods" },
+            { first: 9, ask: "game/belong/ask_books" }
+        ]
+        RowLayout {
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: [modelData.first, modelData.first + 1]
+                ShopRowCard {
+                    required property int modelData
+                    panel: "game/belong"
+                    row: modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 172
+                }
+            }
+            NodeAskButton {
+                nodeId: modelData.ask
+                Layout.rightMargin: -6
             }
         }
     }

@@ -22,6 +22,10 @@ ComingPanel {
                 Layout.preferredWidth: 1
             }
         }
+        NodeAskButton {
+            nodeId: "game/business/ask_workshops"
+            Layout.rightMargin: -6
+        }
     }
     RowLayout {
         Layout.fillWidth: true

@@ -16,6 +16,8 @@ NodePanel {
     property real pictureSize: 176
     readonly property bool compact: pictureSize < 100
     default property alias content: slot.data
+    // Id of the help button at the heading's end, for a screen that is about one thing, or "".
+    property string askId: ""
     readonly property string backId: nodeId + "/back"
     readonly property string comingId: nodeId + "/coming"
     readonly property real gap: 12
@@ -65,6 +67,15 @@ NodePanel {
                         minimumPixelSize: 24
                         style: Text.Raised
                         styleColor: Theme.woodDark
+                    }
+                    Loader {
+                        active: root.askId !== ""
+                        visible: active
+                        Layout.preferredWidth: 48
+                        Layout.preferredHeight: 48
+                        sourceComponent: NodeAskButton {
+                            nodeId: root.askId
+                        }
                     }
                 }
                 Ornament {

@@ -201,16 +201,26 @@ NodePanel {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 20
                         }
-                        NodeLabel {
-                            nodeId: "game/player/titul"
-                            visible: n.shown && text !== ""
+                        // The title, with the help on how titles are earned.
+                        RowLayout {
                             Layout.fillWidth: true
-                            textStyle: "heading"
-                            font.family: Theme.displayFamily
-                            font.italic: true
-                            wrapMode: Text.NoWrap
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 18
+                            spacing: 4
+                            NodeLabel {
+                                nodeId: "game/player/titul"
+                                visible: n.shown && text !== ""
+                                Layout.fillWidth: true
+                                textStyle: "heading"
+                                font.family: Theme.displayFamily
+                                font.italic: true
+                                wrapMode: Text.NoWrap
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 18
+                            }
+                            NodeAskButton {
+                                nodeId: "game/player/ask_titul"
+                                faceSize: 30
+                                Layout.rightMargin: -8
+                            }
                         }
                         // The day and the glory the title brings each day.
                         RowLayout {

@@ -41,6 +41,9 @@ NodePanel {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 24
             }
+            NodeAskButton {
+                nodeId: "game/shift/ask_shift"
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -171,6 +174,10 @@ NodePanel {
                                     }
                                 }
                             }
+                        }
+                        NodeAskButton {
+                            nodeId: "game/shift/table/ask_table"
+                            Layout.alignment: Qt.AlignVCenter
                         }
                     }
                     Item {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import HumbleCrown
 
-// The strip across the top of the game: the day's dial with its help button, health, glory
-// and money, and the button that ends the day.
+// The strip across the top of the game: the day's dial, health, glory and money, each with
+// its help button, and the button that ends the day.
 NodePanel {
     id: root
     nodeId: "game/top_bar"
@@ -69,10 +69,8 @@ NodePanel {
             Layout.preferredHeight: 72
         }
         // Help on the day's hours: a small stud tucked against the dial, a full finger wide.
-        NodeIconButton {
+        NodeAskButton {
             nodeId: "game/top_bar/ask_time"
-            kind: "secondary"
-            glyph: "?"
             faceSize: 30
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
@@ -84,6 +82,7 @@ NodePanel {
         StatPill {
             nodeId: "game/top_bar/health_text"
             sprite: "stat_health"
+            askId: "game/top_bar/ask_health"
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
             Layout.minimumWidth: 72
@@ -91,6 +90,7 @@ NodePanel {
         StatPill {
             nodeId: "game/top_bar/glory_text"
             sprite: "stat_glory"
+            askId: "game/top_bar/ask_glory"
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
             Layout.minimumWidth: 72
@@ -98,6 +98,7 @@ NodePanel {
         StatPill {
             nodeId: "game/top_bar/money_text"
             sprite: "stat_money"
+            askId: "game/top_bar/ask_money"
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
             Layout.minimumWidth: 72

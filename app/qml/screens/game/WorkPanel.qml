@@ -21,24 +21,40 @@ ComingPanel {
                 Layout.preferredWidth: 1
             }
         }
+        NodeAskButton {
+            nodeId: "game/work/ask_shift"
+            Layout.rightMargin: -6
+        }
     }
     // The standing occupations: a choose button while not held, a refuse button while held.
-    Repeater {
-        model: [
-            { id: "game/work/caravan_choose", sprite: "event_caravan" },
-            { id: "game/work/caravan_refuse", sprite: "event_caravan" },
-            { id: "game/work/server_choose", sprite: "event_mercenary" },
-            { id: "game/work/server_refuse", sprite: "event_mercenary" }
-        ]
-        NodeCard {
-            required property var modelData
-            nodeId: modelData.id
-            iconSprite: modelData.sprite
-            horizontal: true
-            iconSize: 40
-            captionSize: 18
-            captionFamily: Theme.textFamily
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        ColumnLayout {
             Layout.fillWidth: true
+            spacing: 12
+            Repeater {
+                model: [
+                    { id: "game/work/caravan_choose", sprite: "event_caravan" },
+                    { id: "game/work/caravan_refuse", sprite: "event_caravan" },
+                    { id: "game/work/server_choose", sprite: "event_mercenary" },
+                    { id: "game/work/server_refuse", sprite: "event_mercenary" }
+                ]
+                NodeCard {
+                    required property var modelData
+                    nodeId: modelData.id
+                    iconSprite: modelData.sprite
+                    horizontal: true
+                    iconSize: 40
+                    captionSize: 18
+                    captionFamily: Theme.textFamily
+                    Layout.fillWidth: true
+                }
+            }
+        }
+        NodeAskButton {
+            nodeId: "game/work/ask_standing"
+            Layout.rightMargin: -6
         }
     }
     NodeCard {

@@ -11,6 +11,9 @@ inline constexpr const char* kMoneyText = "game/top_bar/money_text";
 inline constexpr const char* kImageTime = "game/top_bar/image_time";
 inline constexpr const char* kNextDay = "game/top_bar/next_day";
 inline constexpr const char* kAskTime = "game/top_bar/ask_time";
+inline constexpr const char* kAskHealth = "game/top_bar/ask_health";
+inline constexpr const char* kAskGlory = "game/top_bar/ask_glory";
+inline constexpr const char* kAskMoney = "game/top_bar/ask_money";
 inline constexpr const char* kCutScene = "game/cutscene";
 
 // The 22 panels, by their index.
@@ -37,6 +40,17 @@ inline constexpr const char* kReportHealth = "game/day_report/health";
 inline constexpr const char* kReportGlory = "game/day_report/glory";
 inline constexpr const char* kReportMoney = "game/day_report/money";
 inline constexpr const char* kReportClose = "game/day_report/close";
+
+// The small help buttons on the screens, each opening its own text of the ask dialog.
+inline constexpr const char* kAskTitul = "game/player/ask_titul";
+inline constexpr const char* kAskGoods = "game/being/ask_goods";
+inline constexpr const char* kAskEstate = "game/belong/ask_goods";
+inline constexpr const char* kAskBooks = "game/belong/ask_books";
+inline constexpr const char* kAskWorkshops = "game/business/ask_workshops";
+inline constexpr const char* kAskWork = "game/work/ask_shift";
+inline constexpr const char* kAskStanding = "game/work/ask_standing";
+inline constexpr const char* kAskShift = "game/shift/ask_shift";
+inline constexpr const char* kAskTable = "game/shift/table/ask_table";
 
 inline constexpr const char* kAskPanel = "game/ask_panel";
 inline constexpr const char* kAskText = "game/ask_panel/text";

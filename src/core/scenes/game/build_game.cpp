@@ -30,6 +30,19 @@ namespace crown {
 
 namespace {
 
+// Every help button of the game screen and the text of the ask dialog it opens.
+struct AskButton {
+    const char* id;
+    int number;
+};
+constexpr AskButton kAskButtons[] = {
+    {game_nodes::kAskPlus, 1},   {game_nodes::kAskMinus, 2},      {game_nodes::kAskTime, 3},
+    {game_nodes::kAskHealth, 4}, {game_nodes::kAskGlory, 5},      {game_nodes::kAskMoney, 6},
+    {game_nodes::kAskTitul, 7},  {game_nodes::kAskGoods, 8},      {game_nodes::kAskEstate, 8},
+    {game_nodes::kAskBooks, 9},  {game_nodes::kAskWorkshops, 10}, {game_nodes::kAskWork, 11},
+    {game_nodes::kAskShift, 11}, {game_nodes::kAskStanding, 12},  {game_nodes::kAskTable, 13},
+};
+
 void build_nodes(ui::UiModel& ui) {
     using namespace game_nodes;
     ui.Add<ui::Group>(kRoot);
@@ -42,15 +55,12 @@ void build_nodes(ui::UiModel& ui) {
     for (int i = 0; i < High_Panel_Opening::kPanels; ++i) {
         ui.Add<ui::Group>(kPanelIds[i]).SetActive(i == 0);
     }
-    // Tomorrow's gains and costs on the home screen, with their help buttons.
+    // Tomorrow's gains and costs on the home screen.
     ui.Add<ui::Group>(kBalance);
     for (const char* id :
          {kPlusHealth, kPlusGlory, kPlusMoney, kMinusHealth, kMinusGlory, kMinusMoney}) {
         ui.Add<ui::Label>(id);
     }
-    ui.Add<ui::Button>(kAskPlus);
-    ui.Add<ui::Button>(kAskMinus);
-    ui.Add<ui::Button>(kAskTime);
     // The day report.
     for (const char* id : {kReportDay, kReportTitul, kReportHealth, kReportGlory, kReportMoney}) {
         ui.Add<ui::Label>(id);
@@ -75,6 +85,8 @@ void build_game(Scene& scene) {
     build_nodes(ui);
     build_shell_nodes(scene, parts);
     build_work_nodes(scene, parts);
+    // The help buttons go last, once the screens they sit on are there.
+    for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
 
     // Components, in the order they start: the fixed-text labels first (the first of them loads
     // the language), the language tables, the panels, the hub, the clock, the language choice
@@ -154,9 +166,9 @@ void build_game(Scene& scene) {
     // Buttons: the next day, the report's close, the ask dialog and its help buttons.
     ui.button(kNextDay).AddListener([&clock] { clock.NextDay(); });
     ui.button(kReportClose).AddListener([&high] { high.NewDay_Exit(); });
-    ui.button(kAskPlus).AddListener([&data] { data.Open_Ask(1); });
-    ui.button(kAskMinus).AddListener([&data] { data.Open_Ask(2); });
-    ui.button(kAskTime).AddListener([&data] { data.Open_Ask(3); });
+    for (const AskButton& a : kAskButtons) {
+        ui.button(a.id).AddListener([&data, n = a.number] { data.Open_Ask(n); });
+    }
     ui.button(kAskClose).AddListener([&data] { data.Close_Ask(); });
 
     add_language_choice(scene, parts);
