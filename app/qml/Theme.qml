@@ -29,9 +29,10 @@ QtObject {
     readonly property color lossInk: "#8e2a17"
     readonly property color overlay: Qt.rgba(0.05, 0.03, 0.02, 0.72)
 
-    // Linux Libertine for reading, EB Garamond for titles; both are bundled with the game.
+    // Linux Libertine for reading, EB Garamond for titles; both are bundled with the game, the
+    // title face in a copy whose digits are lining figures, so a heading's 1 never reads as I.
     readonly property string textFamily: "Linux Libertine O"
-    readonly property string displayFamily: "EB Garamond"
+    readonly property string displayFamily: "EB Garamond Lining"
     readonly property int titleSize: 64
     readonly property int headingSize: 32
     readonly property int bodySize: 24

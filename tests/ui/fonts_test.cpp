@@ -61,7 +61,7 @@ TEST(Fonts, SampleLinesRenderInTheGameFacesWithoutFallback) {
     ASSERT_TRUE(crown::load_fonts());
     const QStringList families = QFontDatabase::families();
     for (const QString& family :
-         {QStringLiteral("Linux Libertine O"), QStringLiteral("EB Garamond")}) {
+         {QStringLiteral("Linux Libertine O"), QStringLiteral("EB Garamond Lining")}) {
         ASSERT_TRUE(families.contains(family)) << family.toStdString();
         QFont font(family, 24);
         for (const Sample& s : samples()) {
@@ -86,6 +86,32 @@ TEST(Fonts, SampleLinesRenderInTheGameFacesWithoutFallback) {
                 for (int x = 0; x < img.width(); ++x) ink += qGray(img.pixel(x, y)) < 128;
             }
             EXPECT_GT(ink, s.text.size() * 4) << s.language.toStdString() << " drew nothing";
+        }
+    }
+}
+
+TEST(Fonts, BothFacesDrawLiningFigures) {
+    ASSERT_TRUE(crown::load_fonts());
+    for (const QString& family :
+         {QStringLiteral("Linux Libertine O"), QStringLiteral("EB Garamond Lining")}) {
+        const QRawFont raw = QRawFont::fromFont(QFont(family, 48));
+        ASSERT_TRUE(raw.isValid()) << family.toStdString();
+        ASSERT_EQ(raw.familyName(), family);
+        auto top = [&raw](QChar c) {
+            const auto glyphs = raw.glyphIndexesForString(QString(c));
+            return -raw.boundingRect(glyphs.value(0)).top();  // height above the baseline
+        };
+        auto bottom = [&raw](QChar c) {
+            return raw.boundingRect(raw.glyphIndexesForString(QString(c)).value(0)).bottom();
+        };
+        // A lining figure stands on the baseline and reaches about the capitals' height; an
+        // old-style one keeps to the small letters' height or hangs below the line.
+        const qreal between = (top('x') + top('H')) / 2;
+        for (QChar digit : QStringLiteral("0123456789")) {
+            EXPECT_GT(top(digit), between)
+                << family.toStdString() << " draws " << digit.toLatin1() << " old-style";
+            EXPECT_LT(bottom(digit), raw.descent() / 3)
+                << family.toStdString() << " hangs " << digit.toLatin1() << " below the line";
         }
     }
 }

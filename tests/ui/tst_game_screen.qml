@@ -27,6 +27,9 @@ Item {
             "game/army", "game/hunt", "game/domains", "game/people", "game/vassals", "game/tech",
             "game/rebels"
         ]
+        TextMetrics {
+            id: metrics
+        }
         // The help texts the ask dialog has shown so far, by their number.
         property var helpTexts: ({})
         readonly property var tabIds: [
@@ -68,6 +71,12 @@ Item {
             // nothing left to lay out draws no frame, so the wait is short.
             waitForRendering(target, 100)
             mouseClick(target)
+        }
+        // How far a text's ink rises above the baseline in a font.
+        function inkTop(font, text) {
+            metrics.font = font
+            metrics.text = text
+            return -metrics.tightBoundingRect.y
         }
         function shoot(file) {
             if (crownShotDir === "")
@@ -188,6 +197,12 @@ Item {
             var day = find("game/day_report/day")
             verify(day.text !== "")
             compare(day.text, Bridge.node("game/day_report/day").text)
+            // The heading is set in the title face, whose figures stand as tall as capitals, so
+            // "Day 1" never reads as "Day I".
+            compare(day.fontInfo.family, Theme.displayFamily)
+            var between = (inkTop(day.font, "x") + inkTop(day.font, "H")) / 2
+            for (var d = 0; d <= 9; ++d)
+                verify(inkTop(day.font, String(d)) > between, d + " is drawn old-style")
             shoot("game_report.png")
 
             tap("game/day_report/close")

@@ -17,7 +17,7 @@ Button {
     // A striped market awning along the top, for the stalls of the shop.
     property bool awning: false
     property int captionSize: 22
-    // The caption's face: the display face for wide cards, unless numbers need lining figures.
+    // The caption's face: the display face for wide cards, the text face for narrow ones.
     property string captionFamily: horizontal ? Theme.displayFamily : Theme.textFamily
     // How strongly the picture shows (a faded picture: nothing owned yet).
     property real iconOpacity: 1
