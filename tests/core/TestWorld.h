@@ -33,15 +33,15 @@ struct TestWorld {
         process = std::make_unique<Process>(std::move(s), register_scenes);
     }
 
-    // The least the game starts on: an empty English key file, a shop numbers table of zeros and
-    // an English names table of empty names.
+    // The least the game starts on: an English key file of one key, a shop numbers table of zeros
+    // and an English names table of empty names.
     void put_playable_files() {
         std::string numbers, names;
         for (int row = 0; row < 14; ++row) {
             for (int f = 0; f < 25; ++f) numbers += f < 24 ? "0\t" : "0\n";
             names += std::string(9, '\t') + "\n";
         }
-        resources->Put("localization/English/English", "");
+        resources->Put("localization/English/English", "language_name = English\n");
         resources->Put("tables/BP_Numbers", numbers);
         resources->Put("localization/English/BP_NameDes", names);
     }

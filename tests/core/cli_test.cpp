@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -105,6 +106,35 @@ TEST(CheckAssets, ReportsEachProblemByFileAndLine) {
     // The game's own resources are clean.
     std::ostringstream ok_out, ok_err;
     EXPECT_EQ(check_assets(CROWN_TEST_ASSETS, ok_out, ok_err), 0) << ok_err.str();
+}
+
+TEST(CheckAssets, APipeOrAFolderInPlaceOfAFileIsNamedAndNothingStarts) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("crown_special_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::copy(CROWN_TEST_ASSETS, root, fs::copy_options::recursive);
+    const fs::path pipe = root / "localization" / "Russian" / "Russian.txt";
+    fs::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nothing ever writes: a read would wait for good
+    fs::remove(root / "tables" / "BP_Numbers.txt");
+    fs::create_directory(root / "tables" / "BP_Numbers.txt");
+    const std::string problems = pipe.string() + ":0: not a regular file (a pipe)\n" +
+                                 (root / "tables" / "BP_Numbers.txt").string() +
+                                 ":0: not a regular file (a folder)\n";
+
+    std::ostringstream out, err;
+    EXPECT_EQ(check_assets(root.string(), out, err), 1);
+    EXPECT_EQ(err.str(), problems + "assets: 2 problem(s)\n");
+
+    Services services;
+    services.resources = std::make_unique<FolderTextResources>(root);
+    Process process(std::move(services), register_scenes);
+    EXPECT_FALSE(process.Start());
+    EXPECT_EQ(process.scene(), nullptr);
+    std::string said;
+    for (const std::string& line : process.start_problems()) said += line + "\n";
+    EXPECT_EQ(said, problems);
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -140,5 +140,27 @@ TEST(Text, ReplaceAndUtf8) {
     EXPECT_EQ(utf8_length("Київ"), 4u);
 }
 
+TEST(Text, FindsTheFirstByteThatIsNotUtf8) {
+    constexpr auto npos = std::string_view::npos;
+    const struct {
+        const char* name;
+        std::string_view text;
+        std::size_t at;
+    } cases[] = {
+        {"plain and wide letters", "Day День 日 😀", npos},
+        {"the edges of the range", "\x7F\xC2\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF", npos},
+        {"a stray continuation", "ab\x80", 2},
+        {"a letter cut at the end", "Де\xD0", 4},
+        {"a letter cut by a line feed", "\xD0\nx", 0},
+        {"an overlong slash", "\xC0\xAF", 0},
+        {"an overlong three-byte form", "\xE0\x80\xAF", 0},
+        {"a surrogate", "a\xED\xA0\x80", 1},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", 0},
+        {"a byte no form starts with", "ok\xFF", 2},
+        {"a four-byte form cut short", "\xF0\x9F\x98", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(invalid_utf8_at(c.text), c.at) << c.name;
+}
+
 }  // namespace
 }  // namespace crown

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "platform/AdsSdk.h"
 #include "platform/Log.h"
@@ -56,6 +61,68 @@ TEST(TextResources, AByteOrderMarkAtTheStartIsDropped) {
     EXPECT_EQ(mem.Load("inside"), "a=" + bom + "1");
     EXPECT_EQ(mem.Load("twice"), bom + "a");
     fs::remove_all(root);
+}
+
+// Loads in a thread of its own, so that a read that blocks fails the test instead of hanging it:
+// the pipe's far end is then opened and shut to let the reader go.
+std::optional<std::string> load_or_give_up(const TextResources& res, const std::string& path,
+                                           const fs::path& pipe, std::string& problem) {
+    std::promise<std::optional<std::string>> done;
+    auto result = done.get_future();
+    std::thread reader([&] { done.set_value(res.Load(path, &problem)); });
+    if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << path << " blocked";
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    reader.join();
+    return result.get();
+}
+
+TEST(TextResources, OnlyRegularFilesWithinTheCapAreRead) {
+    const fs::path root = fs::temp_directory_path() / ("crown_special_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "folder.txt");
+    std::ofstream(root / "real.txt", std::ios::binary) << "a=1\n";
+    fs::create_symlink(root / "real.txt", root / "linked.txt");
+    fs::create_symlink("/dev/zero", root / "zero.txt");
+    fs::create_symlink(root / "nowhere.txt", root / "dangling.txt");
+    ASSERT_EQ(::mkfifo((root / "pipe.txt").c_str(), 0600), 0);
+    std::ofstream(root / "huge.txt", std::ios::binary) << "";
+    fs::resize_file(root / "huge.txt", TextResources::kMaxBytes + 1);  // sparse: nothing written
+    std::ofstream(root / "full.txt", std::ios::binary)
+        << std::string(TextResources::kMaxBytes, 'a');
+    FolderTextResources res(root);
+
+    const struct {
+        const char* path;
+        std::optional<std::string> text;
+        const char* problem;
+    } cases[] = {
+        {"real", "a=1\n", ""},
+        {"linked", "a=1\n", ""},  // a link is followed to what it names
+        {"full", std::string(TextResources::kMaxBytes, 'a'), ""},
+        {"missing", std::nullopt, ""},
+        {"pipe", std::nullopt, "not a regular file (a pipe)"},
+        {"zero", std::nullopt, "not a regular file (a device)"},
+        {"folder", std::nullopt, "not a regular file (a folder)"},
+        {"dangling", std::nullopt, "a link to a file that is not there"},
+        {"huge", std::nullopt, "too large: 1048577 bytes, a resource holds at most 1048576"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string problem = "unset";
+        EXPECT_EQ(load_or_give_up(res, c.path, root / "pipe.txt", problem), c.text);
+        EXPECT_EQ(problem, c.problem);
+    }
+    fs::remove_all(root);
+
+    // A source held in memory is held to the same cap.
+    MemoryTextResources mem;
+    mem.Put("big", std::string(TextResources::kMaxBytes + 1, 'a'));
+    std::string problem;
+    EXPECT_EQ(mem.Load("big", &problem), std::nullopt);
+    EXPECT_EQ(problem, "too large: 1048577 bytes, a resource holds at most 1048576");
 }
 
 TEST(NullAdsSdk, AnswersEveryRequestWithAFailure) {

@@ -19,4 +19,8 @@ std::string utf8_prefix(std::string_view text, int max_chars);
 // Number of UTF-8 characters in the text.
 std::size_t utf8_length(std::string_view text);
 
+// Where the first byte that is not well-formed UTF-8 sits, or npos when all of it is (overlong
+// forms, surrogates and values past U+10FFFF are not).
+std::size_t invalid_utf8_at(std::string_view text);
+
 }  // namespace crown

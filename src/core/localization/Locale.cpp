@@ -50,19 +50,15 @@ std::string language_name(int number) {
     return std::to_string(number);
 }
 
-Strings parse_key_file(std::string_view text, std::vector<KeyFileProblem>* problems) {
-    Strings strings;
+std::vector<KeyLine> key_file_lines(std::string_view text) {
+    std::vector<KeyLine> lines;
     int line_number = 1;
     auto take = [&](std::string_view line) {
         if (line.empty()) return;
         const std::size_t sep = line.find_first_of("\t=");
         if (sep == std::string_view::npos) return;
-        std::string key(trim(line.substr(0, sep)));
-        // Keys are meant to be unique; should one come twice, the first text stays.
-        auto [it, added] = strings.try_emplace(std::move(key), trim(line.substr(sep + 1)));
-        if (!added && problems) {
-            problems->push_back({line_number, "key '" + it->first + "' is already defined"});
-        }
+        lines.push_back({line_number, std::string(trim(line.substr(0, sep))),
+                         std::string(trim(line.substr(sep + 1)))});
     };
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -76,6 +72,18 @@ Strings parse_key_file(std::string_view text, std::vector<KeyFileProblem>* probl
         }
     }
     take(text.substr(start));
+    return lines;
+}
+
+Strings parse_key_file(std::string_view text, std::vector<KeyFileProblem>* problems) {
+    Strings strings;
+    for (KeyLine& line : key_file_lines(text)) {
+        // Keys are meant to be unique; should one come twice, the first text stays.
+        auto [it, added] = strings.try_emplace(std::move(line.key), std::move(line.text));
+        if (!added && problems) {
+            problems->push_back({line.line, "key '" + it->first + "' is already defined"});
+        }
+    }
     return strings;
 }
 

@@ -31,6 +31,18 @@ struct KeyFileProblem {
     std::string what;
 };
 
+// One key line of a key file as the game reads it: its number (1 for the first line), the key and
+// the text, both trimmed.
+struct KeyLine {
+    int line = 0;
+    std::string key;
+    std::string text;
+};
+
+// The key lines of a key file in file order, cut and split as parse_key_file does; lines without
+// a separator are left out, a key met again is kept each time.
+std::vector<KeyLine> key_file_lines(std::string_view text);
+
 // Reads a key file: lines end at "\r\n", "\n\r" or "\n" (a lone "\r" does not end a line), the
 // first tab or "=" splits key from text, both trimmed; lines without either are skipped. A key
 // met again keeps its first text and, when `problems` is given, is reported there.

@@ -23,9 +23,13 @@ struct ResourceCheck {
     std::vector<ResourceProblem> problems;
 };
 
-// Checks the resources the game does not run without: the English key file; every offered
-// language's key file that exists (no key twice, every English key present); the shop's numbers
-// table; the English names table and that of every language with a key file.
+// Checks every resource the game ships, each read whole: the English key file and that of every
+// language whose folder holds one, the shop's numbers table, the English names table and that of
+// every language with a key file. Each must be a regular file within the size cap, UTF-8 without
+// stray control characters, and end with a line break; a key file holds each key once, each with
+// a text; a table has its number of rows and cells in each, its numbers whole and within their
+// range; and every language has English's keys and cells, of the same kind (a number where
+// English has one, text where it has text) and with the same places to fill.
 ResourceCheck check_resources(const TextResources& resources);
 
 // "file:line: what", with the file named as the resources name it.

@@ -43,7 +43,7 @@ void report(std::vector<TableProblem>* problems, int line, std::string what) {
 
 bool read_shop_numbers(std::string_view text, Buy_Panel::Shared& shop,
                        std::vector<TableProblem>* problems) {
-    constexpr int kFields = 350, kPerRow = 25;
+    constexpr int kFields = kShopRows * kShopNumbersPerRow, kPerRow = kShopNumbersPerRow;
     const Cells cells = cut(text);
     if (static_cast<int>(cells.text.size()) < kFields) {
         report(problems, cells.line.empty() ? 1 : cells.line.back(),
@@ -77,7 +77,7 @@ bool read_shop_numbers(std::string_view text, Buy_Panel::Shared& shop,
 
 bool read_shop_names(std::string_view text, Buy_Panel::Shared& shop,
                      std::vector<TableProblem>* problems) {
-    constexpr int kFields = 140, kPerRow = 10;
+    constexpr int kFields = kShopRows * kShopNamesPerRow, kPerRow = kShopNamesPerRow;
     const Cells cells = cut(text);
     if (static_cast<int>(cells.text.size()) < kFields) {
         report(problems, cells.line.empty() ? 1 : cells.line.back(),

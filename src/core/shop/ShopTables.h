@@ -12,6 +12,15 @@ namespace crown {
 inline constexpr const char* kShopNumbersResource = "tables/BP_Numbers";
 inline constexpr const char* kShopNamesResource = "/BP_NameDes";  // after localization/<Language>
 
+// The tables' shape: a line for each catalogue row, 25 numbers (five groups of five) or ten texts
+// (five names, five descriptions) on each.
+inline constexpr int kShopRows = 14;
+inline constexpr int kShopNumbersPerRow = 25;
+inline constexpr int kShopNamesPerRow = 10;
+// Every number of the table is a gain, a cost, a reserve or a need, so none is below 0; none is
+// anywhere near this either, which keeps every daily sum of them far from overflowing.
+inline constexpr int kShopNumberMax = 100'000'000;
+
 // Something wrong in a shop table, by its line (1 for the first).
 struct TableProblem {
     int line = 0;
