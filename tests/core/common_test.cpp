@@ -138,6 +138,55 @@ TEST(Text, ReplaceAndUtf8) {
     EXPECT_EQ(utf8_prefix("abc", 10), "abc");
     EXPECT_EQ(utf8_prefix("abc", 0), "");
     EXPECT_EQ(utf8_length("Київ"), 4u);
+    EXPECT_EQ(utf8_length("\U0001F451\u0301"), 2u);
+    EXPECT_EQ(bidi_isolate("\u05E9"), "\u2068\u05E9\u2069");
+}
+
+TEST(Text, MalformedUtf8BecomesOneReplacementPerBrokenSequence) {
+    const std::string r = "\uFFFD";
+    const struct {
+        const char* what;
+        std::string in, out;
+        std::size_t length;
+    } cases[] = {
+        {"valid text is kept", "Ærø \U0001F451", "Ærø \U0001F451", 5},
+        {"a stray continuation byte",
+         "a\x80"
+         "b",
+         "a" + r + "b", 3},
+        {"bytes that never start a character", "\xC0\xC1\xF5\xFF", r + r + r + r, 4},
+        {"a sequence cut short",
+         "\xE2\x82"
+         "a\xF0\x9F\x91",
+         r + "a" + r, 3},
+        {"an overlong slash", "\xC0\xAF\xE0\x80\xAF", r + r + r + r + r, 5},
+        {"a surrogate", "\xED\xA0\x80", r + r + r, 3},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r, 4},
+        {"a nul byte is a character", std::string("a\0b", 3), std::string("a\0b", 3), 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(valid_utf8(c.in), c.out) << c.what;
+        EXPECT_EQ(utf8_length(c.in), c.length) << c.what;
+        EXPECT_EQ(utf8_prefix(c.in, 2), utf8_prefix(c.out, 2)) << c.what;
+    }
+    // Ten thousand stray bytes are ten thousand characters, not none.
+    EXPECT_EQ(utf8_length(std::string(10000, '\x80')), 10000u);
+    EXPECT_EQ(utf8_prefix(std::string(10000, '\x80'), 3), r + r + r);
+}
+
+TEST(Text, LayoutControlsAreDropped) {
+    EXPECT_EQ(without_layout_controls("\u202EA\u202Ab\u202C\u2067c\u2069\u2068d\u2066e"), "Abcde");
+    EXPECT_EQ(without_layout_controls("a\tb\nc\r\x7F\u0085\u2028\u2029d"), "abcd");
+    // Marks and joiners are letters' business and stay.
+    EXPECT_EQ(without_layout_controls("\u200F\u200D\u00A0\u0301"), "\u200F\u200D\u00A0\u0301");
+    EXPECT_EQ(without_layout_controls("\xFF\u202E"), "\uFFFD");
+}
+
+TEST(Text, StackedMarksAreCutPerLetter) {
+    EXPECT_EQ(limit_stacked_marks("e\u0323\u0302\u0301x\u0301", 2), "e\u0323\u0302x\u0301");
+    EXPECT_EQ(limit_stacked_marks("\u0301\u0301\u0301", 1), "\u0301");
+    // Marks of a script's own (a Hebrew point) are not counted.
+    EXPECT_EQ(limit_stacked_marks("\u05E9\u05BC\u05C1", 0), "\u05E9\u05BC\u05C1");
 }
 
 TEST(Text, FindsTheFirstByteThatIsNotUtf8) {

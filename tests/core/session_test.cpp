@@ -4,6 +4,7 @@
 #include <set>
 
 #include "GameWorld.h"
+#include "scenes/game/GameNodes.h"
 #include "session/Main_Menu.h"
 #include "session/PrefKeys.h"
 #include "session/Reload_DATA.h"
@@ -49,9 +50,11 @@ TEST(PrefCatalogue, CountsAndKeyShapes) {
 
 // The menu over a store prepared by the test.
 struct MenuWorld : TestWorld {
-    explicit MenuWorld(const std::function<void(PrefStore&)>& prepare = {}) {
+    explicit MenuWorld(const std::function<void(PrefStore&)>& prepare = {},
+                       const std::string& english = {}) {
         if (prepare) prepare(*prefs);
         put_playable_files();
+        if (!english.empty()) resources->Put("localization/English/English", english);
         EXPECT_TRUE(process->Start());
     }
     Main_Menu& menu() const { return scene().get<Main_Menu>(); }
@@ -158,6 +161,80 @@ TEST(MainMenu, StartingClassesAndTheirUnlockTotals) {
         EXPECT_EQ(w.prefs->GetString("name_empire"), "Enter text ....");
         EXPECT_EQ(w.prefs->GetInt("locale"), 30);  // kept
         EXPECT_EQ(w.prefs->GetString("name_members_3"), "Bran");
+    }
+}
+
+// Names a player could type, or an older or damaged store could hold, and what the game keeps
+// and shows of each: valid UTF-8 only, at most 24 characters, no character that steers layout.
+struct HostileName {
+    const char* what;
+    std::string typed;
+    std::string kept;
+};
+const std::string kFffd = "\uFFFD";
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+const HostileName kHostileNames[] = {
+    {"invalid bytes",
+     "Ad\xFF\xC3"
+     "a\xE2\x82",
+     "Ad" + kFffd + kFffd + "a" + kFffd},
+    {"10 kB of stray bytes", "A" + std::string(10000, '\x80'), "A" + repeat(kFffd, 23)},
+    {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", repeat(kFffd, 5)},
+    {"right-to-left override left open", "\u202ESir Evil", "Sir Evil"},
+    {"stray isolates and embeddings", "\u2066\u202BAda\u2069\u202C\u2069", "Ada"},
+    {"line breaks and tabs", "Ada\nof\tKingsford\r\u2028", "AdaofKingsford"},
+    {"24 wide letters", repeat("\u0429", 24), repeat("\u0429", 24)},
+    {"25 letters", repeat("W", 25), repeat("W", 24)},
+    {"24 letters beyond 16 bits", repeat("\U0001F451", 24), repeat("\U0001F451", 24)},
+    {"a stack of combining marks", "Z" + repeat("\u0301", 20) + "a", "Z\u0301\u0301a"},
+    {"two marks on a letter", "Vi\u1EC7t Nam e\u0323\u0302", "Vi\u1EC7t Nam e\u0323\u0302"},
+    {"letters with combining marks", repeat("e\u0301", 13), repeat("e\u0301", 12)},
+    {"right-to-left letters", "\u05E9\u05DC\u05D5\u05DD", "\u05E9\u05DC\u05D5\u05DD"},
+    {"empty", "", ""},
+};
+
+TEST(PlayerName, TypedNamesAreKeptValidShortAndIsolatedInTheLoadQuestion) {
+    for (const HostileName& c : kHostileNames) {
+        SCOPED_TRACE(c.what);
+        MenuWorld w({}, "saves_sure_text\tLoad the life of {1} from slot {0}?\n");
+        w.new_game(c.typed);
+        EXPECT_EQ(w.prefs->GetString("name"), c.kept);
+        EXPECT_EQ(w.text(game_nodes::kPlayerName), c.kept);
+        // Back in the menu with the game recorded: its slot and the question to load it.
+        Main_Menu::Saves_Record(*w.process);
+        w.process->scenes().LoadNow(kMainMenuScene);
+        EXPECT_EQ(w.text("menu/saves_panel/slot_1/name"), c.kept);
+        w.menu().Save_Slot_Button(1);
+        EXPECT_EQ(w.text("menu/saves_sure/text"),
+                  "Load the life of \u2068" + c.kept + "\u2069 from slot 1?");
+    }
+}
+
+TEST(PlayerName, NamesStoredByOlderGamesAreMadeSafeOnReading) {
+    for (const HostileName& c : kHostileNames) {
+        SCOPED_TRACE(c.what);
+        MenuWorld w(
+            [&](PrefStore& p) {
+                p.SetInt("cont_button", 1);
+                p.SetInt("save_current", 1);
+                p.SetInt("save_be0", 1);
+                p.SetString("name", c.typed);
+                p.SetString("name1", c.typed);
+            },
+            "saves_sure_text\t{1}?\n");
+        EXPECT_EQ(w.text("menu/saves_panel/slot_1/name"), c.kept);
+        w.menu().Save_Slot_Button(1);
+        EXPECT_EQ(w.text("menu/saves_sure/text"), "\u2068" + c.kept + "\u2069?");
+        w.menu().Menu_Continue();
+        w.frames(0.05);
+        ASSERT_EQ(w.scene().name(), kGameScene);
+        EXPECT_EQ(w.text(game_nodes::kPlayerName), c.kept);
+        // Reading changes nothing in the store.
+        EXPECT_EQ(w.prefs->GetString("name1"), c.typed);
     }
 }
 

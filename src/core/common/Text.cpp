@@ -32,65 +32,128 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 }
 
 namespace {
-bool is_continuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// One step through UTF-8 text: a code point and its length, or, for a malformed sequence, the
+// length of its longest start that could have begun a character (at least one byte).
+struct Utf8Step {
+    char32_t code = 0;
+    std::size_t length = 1;
+    bool valid = false;
+};
+
+Utf8Step utf8_step(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return {lead, 1, true};
+    int more = 0;
+    char32_t code = 0;
+    // The allowed range of the second byte excludes overlong forms, surrogates and values past
+    // U+10FFFF; later bytes are any continuation byte.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        code = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        code = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return {};
+    }
+    std::size_t i = at + 1;
+    for (int k = 0; k < more; ++k, ++i) {
+        if (i >= text.size() || byte(i) < low || byte(i) > high) return {0, i - at, false};
+        code = (code << 6) | (byte(i) & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return {code, i - at, true};
 }
+
+bool steers_layout(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Copies valid characters of the text while `keep` says so, replacing malformed sequences, up to
+// `max_chars` characters.
+template <typename Keep>
+std::string copy_utf8(std::string_view text, std::size_t max_chars, Keep keep) {
+    std::string out;
+    out.reserve(max_chars < text.size() / 4 ? 4 * max_chars : text.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < max_chars;) {
+        const Utf8Step step = utf8_step(text, i);
+        if (!step.valid) {
+            out += kReplacement;
+            ++count;
+        } else if (keep(step.code)) {
+            out += text.substr(i, step.length);
+            ++count;
+        }
+        i += step.length;
+    }
+    return out;
+}
+
+// The blocks of combining marks that go on any script's letters.
+bool is_combining_diacritic(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0xFE20 && c <= 0xFE2F);
+}
+
 }  // namespace
+
+std::string valid_utf8(std::string_view text) {
+    return copy_utf8(text, text.size(), [](char32_t) { return true; });
+}
 
 std::string utf8_prefix(std::string_view text, int max_chars) {
     if (max_chars <= 0) return {};
-    int count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!is_continuation(static_cast<unsigned char>(text[i]))) {
-            if (count == max_chars) return std::string(text.substr(0, i));
-            ++count;
-        }
-    }
-    return std::string(text);
+    return copy_utf8(text, static_cast<std::size_t>(max_chars), [](char32_t) { return true; });
 }
 
 std::size_t utf8_length(std::string_view text) {
     std::size_t count = 0;
-    for (char c : text) {
-        if (!is_continuation(static_cast<unsigned char>(c))) ++count;
-    }
+    for (std::size_t i = 0; i < text.size(); ++count) i += utf8_step(text, i).length;
     return count;
 }
 
 std::size_t invalid_utf8_at(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        // The lead byte tells the length and the range the second byte must fall in, which
-        // rules out overlong forms, surrogates and values past U+10FFFF.
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0) low = 0xA0;
-            if (c == 0xED) high = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0) low = 0x90;
-            if (c == 0xF4) high = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + length > text.size()) return i;
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high) return i;
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!is_continuation(static_cast<unsigned char>(text[i + k]))) return i;
-        }
-        i += length;
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Step step = utf8_step(text, i);
+        if (!step.valid) return i;
+        i += step.length;
     }
     return std::string_view::npos;
+}
+
+std::string without_layout_controls(std::string_view text) {
+    return copy_utf8(text, text.size(), [](char32_t c) { return !steers_layout(c); });
+}
+
+std::string limit_stacked_marks(std::string_view text, int max_marks) {
+    int stacked = 0;
+    return copy_utf8(text, text.size(), [&](char32_t c) {
+        stacked = is_combining_diacritic(c) ? stacked + 1 : 0;
+        return stacked <= max_marks;
+    });
+}
+
+std::string bidi_isolate(std::string_view text) {
+    std::string out = "\u2068";
+    out += text;
+    out += "\u2069";
+    return out;
 }
 
 }  // namespace crown

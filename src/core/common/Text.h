@@ -13,14 +13,32 @@ std::vector<std::string> split_cells(std::string_view text);
 // Replaces every occurrence of `from` (not empty) with `to`.
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 
-// The first `max_chars` characters of UTF-8 text, never cutting a character in half.
+// The text as valid UTF-8: every malformed sequence (a stray byte, a cut or overlong sequence, a
+// surrogate, a value past U+10FFFF) becomes one U+FFFD, as a browser would show it.
+std::string valid_utf8(std::string_view text);
+
+// The first `max_chars` characters (code points) of the text as valid UTF-8, never cutting a
+// character in half; a malformed sequence counts as the one U+FFFD it becomes.
 std::string utf8_prefix(std::string_view text, int max_chars);
 
-// Number of UTF-8 characters in the text.
+// Number of characters (code points) in the text; a malformed sequence counts as one.
 std::size_t utf8_length(std::string_view text);
 
 // Where the first byte that is not well-formed UTF-8 sits, or npos when all of it is (overlong
 // forms, surrogates and values past U+10FFFF are not).
 std::size_t invalid_utf8_at(std::string_view text);
+
+// The text without the characters that steer layout rather than show: control characters,
+// line and paragraph separators, and the bidirectional embeddings, overrides and isolates, so
+// that a typed text can neither break a line nor turn the writing direction of what follows it.
+std::string without_layout_controls(std::string_view text);
+
+// The text with at most `max_marks` combining diacritical marks in a row on one letter; the rest
+// of a stack is dropped, so that a pile of accents cannot climb out of its line.
+std::string limit_stacked_marks(std::string_view text, int max_marks);
+
+// The text between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, for putting a text of any
+// writing direction into a sentence without reordering the sentence around it.
+std::string bidi_isolate(std::string_view text);
 
 }  // namespace crown

@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "engine/Process.h"
 #include "localization/Locale.h"
+#include "session/PlayerName.h"
 #include "session/PrefKeys.h"
 #include "ui/Node.h"
 
@@ -101,7 +102,9 @@ void Main_Menu::NewGame_Input_Select() {
 }
 
 void Main_Menu::NewGame_Input_End() {
-    person_name = inputField ? inputField->text() : std::string();
+    // The field shows what the game will keep.
+    person_name = clean_name(inputField ? inputField->text() : std::string());
+    if (inputField) inputField->SetText(person_name);
     if (button_begin) button_begin->SetInteractable(true);
 }
 
@@ -180,7 +183,7 @@ void Main_Menu::Save_Slots_Text(int i) {
     const std::string n = std::to_string(i + 1);
     std::string name = " ", day = " ", titul = "Empty";
     if (save_be[i]) {
-        name = prefs.GetString("name" + n);
+        name = stored_name(prefs, "name" + n);
         day = "day " + std::to_string(prefs.GetInt("day_of_game" + n));
         titul = prefs.GetString("titul_text" + n);
     }
@@ -200,8 +203,9 @@ void Main_Menu::Save_Slot_Button(int save_number) {
     if (save_number < 1 || save_number > 3) return;
     if (save_be[save_number - 1]) {
         save_current = save_number;
+        // Isolated, a name written right to left cannot reorder the question around it.
         fill(saves_sure_text, "saves_sure_text", std::to_string(save_number),
-             process_.prefs().GetString("name" + std::to_string(save_number)));
+             bidi_isolate(stored_name(process_.prefs(), "name" + std::to_string(save_number))));
         show(saves_sure, true);
     } else {
         show_newgame_sure();

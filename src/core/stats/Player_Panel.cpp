@@ -5,6 +5,7 @@
 #include "engine/Process.h"
 #include "localization/Locale.h"
 #include "power/Power_Panel.h"
+#include "session/PlayerName.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "trade/Business_Panel.h"
@@ -16,7 +17,7 @@ Player_Panel::Player_Panel(Process& process)
     : process_(process), s_(process.state<Player_Panel::Shared>()) {}
 
 void Player_Panel::Start() {
-    name_player = process_.prefs().GetString("name");
+    name_player = stored_name(process_.prefs(), "name");
     if (name_text) name_text->SetText(name_player);
     // The title's glory is otherwise first set by the balance at the very end of the start.
     Data_Money::Titul_Glory(process_);

@@ -204,7 +204,8 @@ void InputField::Select() {
 }
 
 void InputField::SetText(std::string_view text) {
-    std::string t = character_limit > 0 ? utf8_prefix(text, character_limit) : std::string(text);
+    // Only valid UTF-8 gets in, so that the limit counts what the player sees.
+    std::string t = character_limit > 0 ? utf8_prefix(text, character_limit) : valid_utf8(text);
     if (t == text_) return;
     text_ = std::move(t);
     notify(Change::Text);

@@ -230,11 +230,12 @@ public:
     const std::string& text() const { return text_; }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on);
-    // Limit on the text's length in characters (0: none).
+    // Limit on the text's length in characters, that is code points (0: none).
     int character_limit = 0;
     // The player taps into the field.
     void Select();
-    // The text changes (typing, or set by the game); tells the change handlers.
+    // The text changes (typing, or set by the game); tells the change handlers. The field keeps
+    // valid UTF-8 only: each malformed sequence becomes U+FFFD.
     void SetText(std::string_view text);
     // The player finishes editing; tells the end-edit handlers with the text.
     void EndEdit();

@@ -7,6 +7,7 @@
 #include "scenes/ButtonSounds.h"
 #include "scenes/Scenes.h"
 #include "session/Main_Menu.h"
+#include "session/PlayerName.h"
 #include "shell/AudioManager.h"
 
 namespace crown {
@@ -78,7 +79,7 @@ void build_main_menu(Scene& scene) {
     ui.Add<ui::Group>("menu/newgame_panel").SetActive(false);
     text("menu/newgame_panel/heading", "menu_name_heading");
     auto& input = ui.Add<ui::InputField>("menu/newgame_panel/name_input");
-    input.character_limit = 24;
+    input.character_limit = kNameCharacters;
     text("menu/newgame_panel/enter_text", "menu_enter_name");
     ui.Add<ui::Group>("menu/newgame_panel/difficulty").SetActive(false);
     text("menu/newgame_panel/difficulty/heading", "menu_class_heading");
