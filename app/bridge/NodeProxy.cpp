@@ -174,7 +174,12 @@ void NodeProxy::select() {
 
 void NodeProxy::setText(const QString& text) {
     if (!node_ || node_->kind() != ui::Kind::InputField) return;
-    static_cast<ui::InputField*>(node_)->SetText(text.toStdString());
+    auto* field = static_cast<ui::InputField*>(node_);
+    const std::string before = field->text();
+    field->SetText(text.toStdString());
+    // The node kept less than was typed (cut to its limit, bad text replaced) without changing
+    // its own text: tell the field, which shows what it was given until then.
+    if (field->text() == before && q(before) != text) emit changed();
     after_input();
 }
 

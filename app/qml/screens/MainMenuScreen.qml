@@ -108,6 +108,8 @@ NodePanel {
                 nodeId: "menu/saves_sure/text"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
+                // The player's name is one word however long: it may break anywhere.
+                wrapMode: Text.Wrap
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
@@ -160,6 +162,8 @@ NodePanel {
             NodeInput {
                 nodeId: "menu/newgame_panel/name_input"
                 Layout.fillWidth: true
+                // The longest name shows whole, in a smaller hand.
+                minimumPixelSize: 15
             }
             NodeButton {
                 nodeId: "menu/newgame_panel/classes"

@@ -198,8 +198,10 @@ NodePanel {
                             font.pixelSize: 36
                             font.weight: Font.Medium
                             wrapMode: Text.NoWrap
+                            // A long name shrinks first, then ends in an ellipsis.
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 20
+                            elide: Text.ElideRight
                         }
                         // The title, with the help on how titles are earned.
                         RowLayout {
