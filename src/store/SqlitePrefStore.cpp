@@ -3,9 +3,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <system_error>
 
+#include "common/Numeric.h"
 #include "platform/Log.h"
 
 namespace crown {
@@ -50,6 +54,24 @@ bool has_sqlite_header(const std::filesystem::path& path) {
     char header[16] = {};
     in.read(header, sizeof header);
     return in.gcount() == 16 && std::string(header, 16) == std::string("SQLite format 3\0", 16);
+}
+
+// A stored integer as the game's 32-bit int: wider values stop at the ends of the range (as the
+// sums do), a real is cut toward zero, and what is not a finite number reads as 0.
+int stored_int(const SQLite::Column& c) {
+    if (c.getType() == SQLITE_FLOAT) {
+        const double v = c.getDouble();
+        return std::isfinite(v) ? checked_trunc(v) : 0;
+    }
+    return saturate(c.getInt64());
+}
+
+// A stored real as the game's 32-bit float: beyond its range it stops at the largest float, and
+// an infinity reads as 0.
+float stored_float(const SQLite::Column& c) {
+    const double v = c.getDouble();
+    if (!std::isfinite(v)) return 0.0f;
+    return static_cast<float>(std::clamp(v, -double{FLT_MAX}, double{FLT_MAX}));
 }
 
 }  // namespace
@@ -128,10 +150,10 @@ void SqlitePrefStore::load() {
         std::string key = q.getColumn(0).getString();
         switch (q.getColumn(1).getInt()) {
             case kTypeInt:
-                map_.set(key, q.getColumn(2).getInt());
+                map_.set(key, stored_int(q.getColumn(2)));
                 break;
             case kTypeFloat:
-                map_.set(key, static_cast<float>(q.getColumn(2).getDouble()));
+                map_.set(key, stored_float(q.getColumn(2)));
                 break;
             default:
                 map_.set(key, q.getColumn(2).getString());

@@ -6,7 +6,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cfloat>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +182,56 @@ TEST(SqlitePrefStore, AnOlderSaveIsRebuiltInPlaceWithEveryKey) {
     EXPECT_EQ(peek.execAndGet("SELECT count(*) FROM sqlite_master").getInt(), 1);
     EXPECT_EQ(peek.execAndGet("SELECT value FROM prefs WHERE key = 'day_of_game'").getInt(), 32);
     EXPECT_EQ(peek.execAndGet("SELECT count(*) FROM prefs").getInt(), 3);
+}
+
+// Values another program (or a bad disk) left in the table: numbers read as the nearest value
+// the key's type can hold, and what is not a finite number as the key's zero.
+TEST(SqlitePrefStore, StoredNumbersOutsideTheirTypeSaturate) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.sqlite";
+    open_ok(path).reset();
+    {
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        db.exec(
+            "INSERT INTO prefs VALUES "
+            "('day_of_game', 1, 1099511627781), ('borrow', 1, -1099511627781), "
+            "('amount_glory', 1, 1e300), ('amount_money', 1, -1e300), "
+            "('selo_number', 1, 9223372036854775807), ('town_number', 1, -9223372036854775808), "
+            "('amount_health', 1, 41.9), ('king_win', 1, -41.9), "
+            "('tech_is_1', 1, 9e999), ('tech_is_2', 1, -9e999), ('tech_is_3', 1, NULL), "
+            "('tech_is_4', 1, '99999999999'), ('tech_is_5', 1, 2147483647), "
+            "('music_mix', 2, 9e999), ('sound_mix', 2, -9e999), ('p_loyalty1', 2, 1e300), "
+            "('p_loyalty2', 2, -1e300), ('p_loyalty3', 2, NULL), ('vas_loyalty_1', 2, "
+            "1099511627776), "
+            "('vas_loyalty_2', 2, 0.5)");
+    }
+    auto s = open_ok(path);
+    const struct {
+        const char* key;
+        int want;
+    } ints[] = {
+        {"day_of_game", INT_MAX},  {"borrow", INT_MIN},      {"amount_glory", INT_MAX},
+        {"amount_money", INT_MIN}, {"selo_number", INT_MAX}, {"town_number", INT_MIN},
+        {"amount_health", 41},     {"king_win", -41},        {"tech_is_1", 0},
+        {"tech_is_2", 0},          {"tech_is_3", 0},         {"tech_is_4", INT_MAX},
+        {"tech_is_5", INT_MAX},
+    };
+    for (const auto& c : ints) {
+        EXPECT_EQ(s->TypeOf(c.key), PrefType::Int) << c.key;
+        EXPECT_EQ(s->GetInt(c.key), c.want) << c.key;
+    }
+    const struct {
+        const char* key;
+        float want;
+    } floats[] = {
+        {"music_mix", 0.0f},      {"sound_mix", 0.0f},  {"p_loyalty1", FLT_MAX},
+        {"p_loyalty2", -FLT_MAX}, {"p_loyalty3", 0.0f}, {"vas_loyalty_1", 1099511627776.0f},
+        {"vas_loyalty_2", 0.5f},
+    };
+    for (const auto& c : floats) {
+        EXPECT_EQ(s->TypeOf(c.key), PrefType::Float) << c.key;
+        EXPECT_EQ(s->GetFloat(c.key), c.want) << c.key;
+    }
 }
 
 TEST(SqlitePrefStore, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
