@@ -1,13 +1,20 @@
 #include "store/SqlitePrefStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "common/Numeric.h"
 #include "platform/Log.h"
@@ -47,6 +54,8 @@ std::string describe(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
 
+constexpr const char* kUntouched = "; it was left untouched";
+
 // Reads the first bytes of a file to tell an SQLite file from anything else without letting
 // SQLite touch it.
 bool has_sqlite_header(const std::filesystem::path& path) {
@@ -74,66 +83,162 @@ float stored_float(const SQLite::Column& c) {
     return static_cast<float>(std::clamp(v, -double{FLT_MAX}, double{FLT_MAX}));
 }
 
+// What is wrong with an open store for this game, or "" when it is one (or a fresh file).
+std::string check_store(SQLite::Database& db) {
+    const std::string check = db.execAndGet("PRAGMA quick_check").getString();
+    if (check != "ok") return "is damaged (" + check + ")";
+    const int app_id = db.execAndGet("PRAGMA application_id").getInt();
+    const int tables = db.execAndGet("SELECT count(*) FROM sqlite_master").getInt();
+    if (app_id == 0 && tables == 0) return "";
+    if (app_id != SqlitePrefStore::kApplicationId)
+        return "is an SQLite database of another program";
+    if (!db.tableExists("prefs")) return "has lost its table of keys";
+    // The columns every read and write names, with the key as the one key of the table.
+    SQLite::Statement cols(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid");
+    std::string shape;
+    while (cols.executeStep()) {
+        shape +=
+            cols.getColumn(0).getString() + ":" + std::to_string(cols.getColumn(1).getInt()) + " ";
+    }
+    if (shape != "key:1 type:0 value:0 ") return "has a table of keys this game does not know";
+    return "";
+}
+
+// The store's path as an SQLite URI, every byte outside the plain ones escaped.
+std::string file_uri(const std::filesystem::path& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// Looks a store over without changing a byte of it, of its log or of its folder; "" when the
+// game may open it for writing. SQLite folds a log into the file to read it, so a store with a
+// log beside it is looked at in a copy of the two.
+std::string inspect(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<std::string> logs;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const fs::path log = path.string() + suffix;
+        if (fs::is_regular_file(log, ec) && fs::file_size(log, ec) > 0) logs.push_back(suffix);
+    }
+    if (logs.empty()) {
+        // Nothing but the file itself: read it as it lies, with no locks and no files beside it.
+        SQLite::Database db(file_uri(path) + "?mode=ro&immutable=1",
+                            SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        return check_store(db);
+    }
+    std::string dir = (fs::temp_directory_path(ec) / "humble-crown-check-XXXXXX").string();
+    if (ec || ::mkdtemp(dir.data()) == nullptr) {
+        return "has a log that cannot be checked (no room for a copy in the temporary folder)";
+    }
+    std::string problem;
+    try {
+        const fs::path copy = fs::path(dir) / "prefs.sqlite";
+        fs::copy_file(path, copy);
+        for (const std::string& suffix : logs)
+            fs::copy_file(path.string() + suffix, copy.string() + suffix);
+        SQLite::Database db(copy.string(), SQLite::OPEN_READWRITE);
+        problem = check_store(db);
+    } catch (const std::exception& e) {
+        problem = std::string("cannot be checked: ") + e.what();
+    }
+    fs::remove_all(dir, ec);
+    return problem;
+}
+
 }  // namespace
 
+// An exclusive hold on the store for this process: a second copy of the game is refused rather
+// than merging its days into ours. The kernel lets go when the process ends, however it ends.
+class SqlitePrefStore::StoreLock {
+public:
+    explicit StoreLock(int fd) : fd_(fd) {}
+    // Closed after the database: closing any descriptor of the file drops SQLite's own locks.
+    ~StoreLock() { ::close(fd_); }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+private:
+    int fd_;
+};
+
 SqlitePrefStore::Opened SqlitePrefStore::Open(const std::filesystem::path& path, Log* log) {
+    namespace fs = std::filesystem;
     Opened out;
+    auto refuse = [&](const std::string& why) {
+        out.error = "the save store " + describe(path) + " " + why;
+        return std::move(out);
+    };
     std::error_code ec;
-    const bool exists = std::filesystem::exists(path, ec);
-    if (exists && !std::filesystem::is_regular_file(path, ec)) {
-        out.error = "the save store " + describe(path) + " is not a file";
-        return out;
+    const bool exists = fs::exists(path, ec);
+    if (exists && !fs::is_regular_file(path, ec)) return refuse("is not a file");
+    if (exists && fs::file_size(path, ec) != 0 && !has_sqlite_header(path)) {
+        return refuse("is not a Humble Crown save (not an SQLite database)" +
+                      std::string(kUntouched));
     }
-    const bool empty = exists && std::filesystem::file_size(path, ec) == 0;
-    if (exists && !empty && !has_sqlite_header(path)) {
-        out.error = "the save store " + describe(path) +
-                    " is not a Humble Crown save (not an SQLite database); it was left untouched";
-        return out;
-    }
-    try {
-        int flags = SQLite::OPEN_READWRITE | (exists ? 0 : SQLite::OPEN_CREATE);
-        auto db = std::make_unique<SQLite::Database>(path.string(), flags);
-        db->setBusyTimeout(2000);
-        if (exists && !empty) {
-            // Check everything before the first write: a foreign or damaged file stays as it is.
-            const std::string check = db->execAndGet("PRAGMA quick_check").getString();
-            if (check != "ok") {
-                out.error = "the save store " + describe(path) + " is damaged (" + check +
-                            "); it was left untouched";
-                return out;
-            }
-            const int app_id = db->execAndGet("PRAGMA application_id").getInt();
-            const int tables = db->execAndGet("SELECT count(*) FROM sqlite_master").getInt();
-            if (app_id != kApplicationId && !(app_id == 0 && tables == 0)) {
-                out.error = "the save store " + describe(path) +
-                            " is an SQLite database of another program; it was left untouched";
-                return out;
-            }
-            if (app_id == kApplicationId && !db->tableExists("prefs")) {
-                out.error = "the save store " + describe(path) +
-                            " has lost its table of keys; it was left untouched";
-                return out;
-            }
+
+    // Taken before anything is read, so nobody else's game changes the store under the checks.
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (exists ? 0 : O_CREAT), 0644);
+    if (fd < 0) return refuse(std::string("cannot be opened: ") + std::strerror(errno));
+    auto lock = std::make_unique<StoreLock>(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return refuse(
+                "is in use by another copy of Humble Crown (a window or crown-cli); close that one "
+                "and try again" +
+                std::string(kUntouched));
         }
+        return refuse(std::string("cannot be locked: ") + std::strerror(errno) + kUntouched);
+    }
+
+    try {
+        // Everything is checked before the first write: a refused store stays as it is.
+        if (const std::string problem = inspect(path); !problem.empty()) {
+            return refuse(problem + kUntouched);
+        }
+        const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        if (::access(dir.c_str(), W_OK) != 0) {
+            return refuse("cannot be saved to: its folder is read-only" + std::string(kUntouched));
+        }
+        auto db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1) {
+            return refuse("cannot be saved to: the file is read-only" + std::string(kUntouched));
+        }
+        db->setBusyTimeout(2000);
         db->exec("PRAGMA journal_mode=WAL");
         db->exec("PRAGMA synchronous=NORMAL");
         db->exec(std::string("CREATE TABLE IF NOT EXISTS prefs") + kColumns);
         migrate(*db);
-        db->exec("PRAGMA application_id=" + std::to_string(kApplicationId));
-        auto store =
-            std::unique_ptr<SqlitePrefStore>(new SqlitePrefStore(path, std::move(db), log));
+        // A store that already carries the mark opens without a single write.
+        if (db->execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
+            db->exec("PRAGMA application_id=" + std::to_string(kApplicationId));
+        }
+        auto store = std::unique_ptr<SqlitePrefStore>(
+            new SqlitePrefStore(path, std::move(lock), std::move(db), log));
         store->load();
         out.store = std::move(store);
     } catch (const std::exception& e) {
-        out.error = "the save store " + describe(path) + " cannot be opened: " + e.what();
         out.store.reset();
+        return refuse(std::string("cannot be opened: ") + e.what());
     }
     return out;
 }
 
-SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQLite::Database> db,
-                                 Log* log)
-    : path_(std::move(path)),
+SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
+                                 std::unique_ptr<SQLite::Database> db, Log* log)
+    : lock_(std::move(lock)),
+      path_(std::move(path)),
       db_(std::move(db)),
       log_(log),
       begin_(std::make_unique<SQLite::Statement>(*db_, "BEGIN")),

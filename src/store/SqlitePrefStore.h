@@ -27,8 +27,9 @@ public:
         std::unique_ptr<SqlitePrefStore> store;
         std::string error;
     };
-    // Opens the store at `path`, creating the file (not its folder) when missing. A file that is
-    // not a readable store of this game is reported and left exactly as it was.
+    // Opens the store at `path`, creating the file (not its folder) when missing, and holds it
+    // for this process alone. A file that is not a sound, writable store of this game, or that
+    // another copy of the game holds, is reported and left exactly as it was, with its log.
     static Opened Open(const std::filesystem::path& path, Log* log = nullptr);
 
     ~SqlitePrefStore() override;
@@ -56,12 +57,16 @@ public:
     static constexpr int kApplicationId = 0x48435257;  // "HCRW"
 
 private:
-    SqlitePrefStore(std::filesystem::path path, std::unique_ptr<SQLite::Database> db, Log* log);
+    class StoreLock;
+    SqlitePrefStore(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
+                    std::unique_ptr<SQLite::Database> db, Log* log);
     void load();
     void mark(std::string_view key);
     // Runs a statement that gives no rows, ready to be run again.
     static void run(SQLite::Statement& statement);
 
+    // First, so it is let go of only after the database is closed.
+    std::unique_ptr<StoreLock> lock_;
     std::filesystem::path path_;
     std::unique_ptr<SQLite::Database> db_;
     Log* log_;

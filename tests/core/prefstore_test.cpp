@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -146,6 +147,7 @@ TEST(SqlitePrefStore, AWriteOfTheHeldValueSendsNothing) {
     s->SetFloat("music_mix", -0.0f);
     EXPECT_EQ(s->pending_writes(), 3u);
     s->Commit();
+    s.reset();
     auto again = open_ok(dir / "prefs.sqlite");
     EXPECT_EQ(again->GetInt("day_of_game"), 5);
     EXPECT_EQ(again->TypeOf("name"), PrefType::Int);
@@ -282,12 +284,183 @@ TEST(SqlitePrefStore, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone) {
     EXPECT_FALSE(fs::exists(dir / "missing_folder"));
 }
 
+// Every file of a folder with its bytes: what a refused store must leave exactly as it was.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        files[e.path().filename().string()] = read_bytes(e.path());
+    }
+    return files;
+}
+
+// Opens the store as a user who may not write to it: root writes to any file, so a root test
+// opens it as nobody, in a child.
+std::string refusal_as_reader(const fs::path& path) {
+    if (::geteuid() != 0) {
+        auto opened = SqlitePrefStore::Open(path);
+        return opened.store ? "" : opened.error;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        auto opened = SqlitePrefStore::Open(path);
+        const std::string error = opened.store ? "" : opened.error;
+        if (write(fds[1], error.data(), error.size()) < 0) _exit(4);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string error;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) error.append(buf, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? error : "child failed";
+}
+
+TEST(SqlitePrefStore, ARefusedStoreAndItsLogStayAsTheyWere) {
+    TempDir dir;
+    // A damaged store whose last commit is still in its log.
+    fs::create_directories(dir / "damaged");
+    const fs::path damaged = dir / "damaged" / "prefs.sqlite";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto opened = SqlitePrefStore::Open(damaged);
+        if (!opened.store) _exit(3);
+        for (int i = 0; i < 500; ++i)
+            opened.store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+        opened.store->Save();
+        opened.store->SetInt("day_of_game", 31);
+        opened.store->Commit();
+        // Gone without closing, as a crash would: the last commit stays in the log.
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(damaged.string() + "-wal"), 0u);
+    {
+        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(6 * 4096);
+        f << std::string(3000, '\x5a');
+    }
+
+    // The game's mark on a table of other columns, or of the right ones without a unique key.
+    fs::create_directories(dir / "columns");
+    fs::create_directories(dir / "no_key");
+    const struct {
+        fs::path path;
+        const char* table;
+    } marked[] = {
+        {dir / "columns" / "prefs.sqlite", "(name TEXT PRIMARY KEY, kind INTEGER, data)"},
+        {dir / "no_key" / "prefs.sqlite", "(key TEXT, type INTEGER, value)"},
+    };
+    for (const auto& m : marked) {
+        SQLite::Database db(m.path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec(std::string("CREATE TABLE prefs ") + m.table);
+        db.exec("INSERT INTO prefs VALUES ('day_of_game', 1, 8)");
+        db.exec("PRAGMA application_id=" + std::to_string(SqlitePrefStore::kApplicationId));
+    }
+
+    // A sound store that may not be written to, in a folder that may.
+    fs::create_directories(dir / "read_only");
+    const fs::path read_only = dir / "read_only" / "prefs.sqlite";
+    {
+        auto s = open_ok(read_only);
+        s->SetInt("day_of_game", 8);
+    }
+    fs::permissions(read_only,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "read_only", fs::perms::all);
+
+    const struct {
+        fs::path path;
+        const char* expect;
+        bool as_reader;
+    } cases[] = {
+        {damaged, "damaged", false},
+        {marked[0].path, "table of keys", false},
+        {marked[1].path, "table of keys", false},
+        {read_only, "read-only", true},
+    };
+    for (const auto& c : cases) {
+        const auto before = snapshot(c.path.parent_path());
+        std::string error;
+        if (c.as_reader) {
+            error = refusal_as_reader(c.path);
+        } else {
+            auto opened = SqlitePrefStore::Open(c.path);
+            EXPECT_FALSE(opened.store) << c.path;
+            error = opened.error;
+        }
+        EXPECT_NE(error.find(c.expect), std::string::npos) << c.path << ": " << error;
+        EXPECT_NE(error.find(c.path.string()), std::string::npos) << error;
+        const auto after = snapshot(c.path.parent_path());
+        EXPECT_EQ(after.size(), before.size()) << c.path;
+        for (const auto& [name, bytes] : before) {
+            auto it = after.find(name);
+            EXPECT_TRUE(it != after.end() && it->second == bytes) << name << " of " << c.path;
+        }
+    }
+}
+
+// Two copies of the game on one store would each keep half of their own game: the second one is
+// refused, the first plays on, and a copy that was killed leaves no hold behind.
+TEST(SqlitePrefStore, OneCopyOfTheGameAtATime) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.sqlite";
+    {
+        auto first = open_ok(path);
+        first->SetInt("day_of_game", 8);
+        first->Commit();
+        auto second = SqlitePrefStore::Open(path);
+        EXPECT_FALSE(second.store);
+        EXPECT_NE(second.error.find("in use by another copy"), std::string::npos) << second.error;
+        first->SetInt("day_of_game", 9);
+        first->Commit();
+        EXPECT_EQ(first->last_error(), "");
+    }
+    EXPECT_EQ(open_ok(path)->GetInt("day_of_game"), 9);
+
+    // Another process holds it, and is then killed.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        auto opened = SqlitePrefStore::Open(path);
+        if (!opened.store) _exit(3);
+        opened.store->SetInt("day_of_game", 31);
+        opened.store->Commit();
+        const char c = 'r';
+        if (write(ready[1], &c, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    auto refused = SqlitePrefStore::Open(path);
+    EXPECT_FALSE(refused.store);
+    EXPECT_NE(refused.error.find("in use by another copy"), std::string::npos) << refused.error;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(open_ok(path)->GetInt("day_of_game"), 31);
+}
+
 TEST(SqlitePrefStore, EmptyFileBecomesAStore) {
     TempDir dir;
     std::ofstream(dir / "prefs.sqlite").close();
-    auto s = open_ok(dir / "prefs.sqlite");
-    s->SetInt("cont_button", 1);
-    s->Save();
+    {
+        auto s = open_ok(dir / "prefs.sqlite");
+        s->SetInt("cont_button", 1);
+        s->Save();
+    }
     EXPECT_EQ(open_ok(dir / "prefs.sqlite")->GetInt("cont_button"), 1);
 }
 
