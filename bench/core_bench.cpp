@@ -58,6 +58,38 @@ void BM_SqliteActionCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteActionCommit);
 
+// A frame's commit while another program holds the store's write lock: it gives up within a few
+// milliseconds and tries again next frame, instead of stalling the frame.
+void BM_SqliteCommitWhileLocked(benchmark::State& state) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("crown_bench_locked_" + std::to_string(::getpid()) + ".sqlite");
+    std::filesystem::remove(path);
+    {
+        auto opened = crown::SqlitePrefStore::Open(path);
+        if (!opened.store) {
+            state.SkipWithError(opened.error.c_str());
+            return;
+        }
+        auto& s = *opened.store;
+        std::string error;
+        auto lock = crown::SqlitePrefStore::HoldWriteLock(path, error);
+        if (!lock) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        int i = 0;
+        for (auto _ : state) {
+            s.SetInt("amount_money", ++i);
+            s.Commit();
+        }
+        if (s.GetSaveState().saved()) state.SkipWithError("the commits went through the lock");
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
+}
+BENCHMARK(BM_SqliteCommitWhileLocked)->Unit(benchmark::kMillisecond);
+
 // A scene's frame: the scheduler with a few hundred updates and tasks.
 void BM_SchedulerFrame(benchmark::State& state) {
     crown::Scheduler s;

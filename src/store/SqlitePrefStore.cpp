@@ -235,6 +235,31 @@ SqlitePrefStore::Opened SqlitePrefStore::Open(const std::filesystem::path& path,
     return out;
 }
 
+namespace {
+
+// What the player is told about an SQLite failure.
+SaveFault fault_of(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return SaveFault::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return SaveFault::Locked;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return SaveFault::Refused;
+        default:
+            return SaveFault::Failed;
+    }
+}
+
+// How long a commit waits for another program's lock: a failed commit is tried again next
+// frame, so a lock never stalls a frame for long.
+constexpr int kCommitWaitMs = 5;
+
+}  // namespace
+
 SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<StoreLock> lock,
                                  std::unique_ptr<SQLite::Database> db, Log* log)
     : lock_(std::move(lock)),
@@ -243,7 +268,9 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path path, std::unique_ptr<Sto
       log_(log),
       begin_(std::make_unique<SQLite::Statement>(*db_, "BEGIN")),
       commit_(std::make_unique<SQLite::Statement>(*db_, "COMMIT")),
-      upsert_(std::make_unique<SQLite::Statement>(*db_, kUpsert)) {}
+      upsert_(std::make_unique<SQLite::Statement>(*db_, kUpsert)) {
+    db_->setBusyTimeout(kCommitWaitMs);
+}
 
 SqlitePrefStore::~SqlitePrefStore() {
     Save();
@@ -333,9 +360,14 @@ void SqlitePrefStore::Commit() {
         run(*commit_);
         open = false;
         dirty_.clear();
-        last_error_.clear();
+        if (!last_error_.empty()) {
+            if (log_) log_->Warning("saving to " + describe(path_) + " works again");
+            last_error_.clear();
+        }
+        state_.fault = SaveFault::None;
     } catch (const std::exception& e) {
-        upsert_->reset();
+        // A statement whose last step failed would give that failure again on its next reset.
+        for (auto* statement : {begin_.get(), upsert_.get(), commit_.get()}) statement->tryReset();
         if (open) {
             try {
                 db_->exec("ROLLBACK");
@@ -347,12 +379,40 @@ void SqlitePrefStore::Commit() {
         std::string message = "saving to " + describe(path_) + " failed: " + e.what();
         if (log_ && message != last_error_) log_->Error(message);
         last_error_ = std::move(message);
+        const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e);
+        state_.fault = fault_of(sqlite ? sqlite->getErrorCode() : SQLITE_ERROR);
+        state_.error = e.what();
+        ++state_.failed_commits;
     }
 }
 
 void SqlitePrefStore::run(SQLite::Statement& statement) {
     statement.reset();
     statement.exec();
+}
+
+std::shared_ptr<void> SqlitePrefStore::HoldWriteLock(const std::filesystem::path& path,
+                                                     std::string& error) {
+    try {
+        auto db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+        db->exec("BEGIN IMMEDIATE");
+        return std::shared_ptr<void>(db.release(), [](void* p) {
+            auto* held = static_cast<SQLite::Database*>(p);
+            try {
+                held->exec("ROLLBACK");
+            } catch (const std::exception&) {
+                // Closing lets go of it all the same.
+            }
+            delete held;
+        });
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+SaveState SqlitePrefStore::GetSaveState() const {
+    return state_;
 }
 
 void SqlitePrefStore::Save() {

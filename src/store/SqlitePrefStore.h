@@ -19,7 +19,8 @@ class Log;
 // The game's preference store: an SQLite file in WAL mode. Writes land in memory at once and
 // reach the file together, in one transaction, at the end of each frame or input event
 // (Commit) and on Save, so a crash loses at most the action in progress and never leaves half
-// of one.
+// of one. A commit that fails (a full disk, another program's lock) keeps its batch and is
+// tried again with the next one; GetSaveState says so meanwhile.
 class SqlitePrefStore final : public PrefStore {
 public:
     // What Open gives back: a store, or a message saying why the file cannot be used.
@@ -44,6 +45,7 @@ public:
     PrefType TypeOf(std::string_view key) const override;
     void Commit() override;
     void Save() override;
+    SaveState GetSaveState() const override;
 
     // Every key and value, as loaded and written since.
     const PrefMap& values() const { return map_; }
@@ -52,6 +54,11 @@ public:
     // The last failure to write the file, or "" after a successful commit.
     const std::string& last_error() const { return last_error_; }
     const std::filesystem::path& path() const { return path_; }
+
+    // Takes the store's write lock as another program with the file open would, held until the
+    // handle goes; for tests and the driver's lockstore. Empty, with `error` set, when it cannot.
+    static std::shared_ptr<void> HoldWriteLock(const std::filesystem::path& path,
+                                               std::string& error);
 
     // Marks a file as this game's store, so that other files are never mistaken for one.
     static constexpr int kApplicationId = 0x48435257;  // "HCRW"
@@ -75,6 +82,7 @@ private:
     PrefMap map_;
     std::set<std::string, std::less<>> dirty_;
     std::string last_error_;
+    SaveState state_;
 };
 
 }  // namespace crown

@@ -186,6 +186,46 @@ TEST(SqlitePrefStore, AnOlderSaveIsRebuiltInPlaceWithEveryKey) {
     EXPECT_EQ(peek.execAndGet("SELECT count(*) FROM prefs").getInt(), 3);
 }
 
+// The day the file holds, read as another program would.
+int day_in_file(const fs::path& path) {
+    SQLite::Database peek(path.string(), SQLite::OPEN_READONLY);
+    return peek.execAndGet("SELECT value FROM prefs WHERE key = 'day_of_game'").getInt();
+}
+
+// Another program holds the file: every commit fails at once and says why, its batch waits,
+// and the first commit after the lock goes sends it whole.
+TEST(SqlitePrefStore, AFailedCommitIsToldAndTriedAgain) {
+    TempDir dir;
+    const fs::path path = dir / "prefs.sqlite";
+    auto s = open_ok(path);
+    s->SetInt("day_of_game", 8);
+    s->Commit();
+    EXPECT_TRUE(s->GetSaveState().saved());
+    std::string error;
+    auto lock = SqlitePrefStore::HoldWriteLock(path, error);
+    ASSERT_TRUE(lock) << error;
+
+    s->SetInt("day_of_game", 31);
+    s->SetInt("amount_money", 500);
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        s->Commit();
+        const SaveState state = s->GetSaveState();
+        EXPECT_EQ(state.fault, SaveFault::Locked);
+        EXPECT_EQ(state.failed_commits, attempt);
+        EXPECT_NE(state.error.find("locked"), std::string::npos) << state.error;
+    }
+    EXPECT_EQ(s->pending_writes(), 2u);
+    lock.reset();
+    EXPECT_EQ(day_in_file(path), 8);
+
+    s->Commit();
+    const SaveState state = s->GetSaveState();
+    EXPECT_TRUE(state.saved());
+    EXPECT_EQ(state.failed_commits, 3);
+    EXPECT_EQ(s->pending_writes(), 0u);
+    EXPECT_EQ(day_in_file(path), 31);
+}
+
 // Values another program (or a bad disk) left in the table: numbers read as the nearest value
 // the key's type can hold, and what is not a finite number as the key's zero.
 TEST(SqlitePrefStore, StoredNumbersOutsideTheirTypeSaturate) {

@@ -58,13 +58,40 @@ std::string MemoryPrefStore::GetString(std::string_view key) const {
 }
 
 void MemoryPrefStore::SetInt(std::string_view key, int value) {
-    map_.set(key, value);
+    changed(map_.set(key, value));
 }
 void MemoryPrefStore::SetFloat(std::string_view key, float value) {
-    map_.set(key, value);
+    changed(map_.set(key, value));
 }
 void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
-    map_.set(key, std::string(value));
+    changed(map_.set(key, std::string(value)));
+}
+
+void MemoryPrefStore::Commit() {
+    ++commits_;
+    send();
+}
+
+void MemoryPrefStore::Save() {
+    ++saves_;
+    send();
+}
+
+void MemoryPrefStore::send() {
+    if (!pending_) return;
+    if (failing_ != SaveFault::None) {
+        state_.fault = failing_;
+        state_.error = failing_error_;
+        ++state_.failed_commits;
+        return;
+    }
+    pending_ = false;
+    state_.fault = SaveFault::None;
+}
+
+void MemoryPrefStore::FailCommits(SaveFault fault, std::string error) {
+    failing_ = fault;
+    failing_error_ = std::move(error);
 }
 PrefType MemoryPrefStore::TypeOf(std::string_view key) const {
     return map_.type_of(key);

@@ -11,6 +11,21 @@ namespace crown {
 // The type a preference key was last written with.
 enum class PrefType { None, Int, Float, Text };
 
+// Why writes of the game have not reached storage, as the player is told it.
+enum class SaveFault { None, DiskFull, Locked, Refused, Failed };
+
+// How saving goes. A batch that failed stays pending and goes out whole with the next commit.
+struct SaveState {
+    // None while every batch ended so far has reached storage.
+    SaveFault fault = SaveFault::None;
+    // The store's own words for the latest failure; kept after it was saved again.
+    std::string error;
+    // Commits that failed since the store opened, every retry counted.
+    int failed_commits = 0;
+
+    bool saved() const { return fault == SaveFault::None; }
+};
+
 // The persistent map from text keys to 32-bit integers, 32-bit floats and texts.
 // An absent key, or a key read with another type than it was written with, reads as 0, 0.0 or "".
 class PrefStore {
@@ -42,6 +57,8 @@ public:
     virtual void Commit() = 0;
     // Flushes every write to storage now.
     virtual void Save() = 0;
+    // Whether the writes so far have reached storage; the game tells the player when not.
+    virtual SaveState GetSaveState() const = 0;
 };
 
 // The value held under one key, as the stores keep it in memory.
@@ -87,18 +104,30 @@ public:
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
     PrefType TypeOf(std::string_view key) const override;
-    void Commit() override { ++commits_; }
-    void Save() override { ++saves_; }
+    void Commit() override;
+    void Save() override;
+    SaveState GetSaveState() const override { return state_; }
 
     // How many times the batch was ended and the store flushed, for tests.
     int commits() const { return commits_; }
     int saves() const { return saves_; }
     const PrefMap& values() const { return map_; }
+    // Makes every commit with writes to send fail for `fault` (a full disk, a lock...), as the
+    // real store's would, until called with SaveFault::None; for tests.
+    void FailCommits(SaveFault fault, std::string error = "simulated failure");
 
 private:
+    void changed(bool really) { pending_ = pending_ || really; }
+    // Sends the pending writes, or fails as told.
+    void send();
     PrefMap map_;
     int commits_ = 0;
     int saves_ = 0;
+    // Writes since the last commit that went through, and the failure commits meet.
+    bool pending_ = false;
+    SaveFault failing_ = SaveFault::None;
+    std::string failing_error_;
+    SaveState state_;
 };
 
 }  // namespace crown
