@@ -1,5 +1,6 @@
 #include "QtOs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QUrl>
@@ -120,6 +121,10 @@ void QtOs::OpenUrl(std::string_view url) {
     // Only web pages: never a local file or a program's own scheme.
     if (!u.isValid() || (u.scheme() != "https" && u.scheme() != "http")) return;
     QDesktopServices::openUrl(u);
+}
+
+void QtOs::Quit() {
+    QCoreApplication::quit();
 }
 
 }  // namespace crown

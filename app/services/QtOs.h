@@ -8,13 +8,15 @@
 namespace crown {
 
 // The desktop's stand-in for the phone's system: language and number format from the system
-// locale, "background" by minimising the window, web links in the default browser.
+// locale, "background" by minimising the window, web links in the default browser, and the end
+// of the program as the end of its event loop.
 class QtOs final : public Os {
 public:
     int DeviceLanguage() const override;
     std::string DecimalSeparator() const override;
     void MoveToBackground() override;
     void OpenUrl(std::string_view url) override;
+    void Quit() override;
 
     // The window to minimise when the game is sent to the background.
     void set_window(QWindow* window) { window_ = window; }

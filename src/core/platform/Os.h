@@ -24,6 +24,8 @@ public:
     virtual void MoveToBackground() = 0;
     // Opens a web address in the system's browser.
     virtual void OpenUrl(std::string_view url) = 0;
+    // Ends the program, as closing its window does.
+    virtual void Quit() = 0;
 };
 
 // A fixed device that records what was asked of it: for tests and the headless driver.
@@ -33,10 +35,12 @@ public:
     std::string DecimalSeparator() const override { return decimal_separator; }
     void MoveToBackground() override { ++backgrounded; }
     void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
+    void Quit() override { ++quits; }
 
     int language = device_language::kEnglish;
     std::string decimal_separator = ".";
     int backgrounded = 0;
+    int quits = 0;
     std::vector<std::string> opened;
 };
 

@@ -25,6 +25,7 @@ class Player_Panel;
 class Data_Money;
 class GameDayTime;
 class TestMode;
+class SaveGuard;
 namespace ui {
 class Label;
 }
@@ -49,6 +50,7 @@ struct GameParts {
     Data_Money* data = nullptr;
     GameDayTime* clock = nullptr;
     TestMode* test = nullptr;
+    SaveGuard* guard = nullptr;
     // Labels that show a fixed text of the language, with its key.
     std::vector<std::pair<ui::Label*, std::string>> localized;
 };

@@ -8,6 +8,7 @@
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
+#include "scenes/SaveNodes.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"
@@ -87,6 +88,7 @@ void build_game(Scene& scene) {
     build_work_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
     for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
+    build_save_nodes(scene, parts.localized);
 
     // Components, in the order they start: the fixed-text labels first (the first of them loads
     // the language), the language tables, the panels, the hub, the clock, the language choice
@@ -112,6 +114,7 @@ void build_game(Scene& scene) {
     auto& player = *(parts.player = &scene.add<Player_Panel>(process));
     auto& clock = *(parts.clock = &scene.add<GameDayTime>(process, scene));
     parts.test = &scene.add<TestMode>(process);
+    parts.guard = &add_save_guard(scene);
 
     // The panels and the shell.
     for (int i = 0; i < High_Panel_Opening::kPanels; ++i) high.canvas[i] = &ui.group(kPanelIds[i]);

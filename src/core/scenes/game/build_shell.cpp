@@ -3,6 +3,7 @@
 #include "engine/Process.h"
 #include "hunt/Ohota_Panel.h"
 #include "power/Power_Panel.h"
+#include "scenes/SaveNodes.h"
 #include "scenes/game/GameNodes.h"
 #include "scenes/game/GameParts.h"
 #include "session/Reload_DATA.h"
@@ -11,6 +12,7 @@
 #include "shell/ExitButton.h"
 #include "shell/High_Panel_Opening.h"
 #include "shell/ModalLock.h"
+#include "shell/SaveGuard.h"
 #include "shell/SocNetwork.h"
 #include "shop/Buy_Item.h"
 #include "shop/Buy_Panel.h"
@@ -77,6 +79,8 @@ struct Switch {
     const char* id;
     const char* key;
     void (H::*op)();
+    // Leaves the game: asks first while it cannot be saved.
+    bool leaves = false;
 };
 constexpr Switch kSwitches[] = {
     {"game/player/settings_button", "button_settings", &H::Settings},
@@ -107,7 +111,7 @@ constexpr Switch kSwitches[] = {
     {"game/vassals/back", "button_back", &H::Power_Vassal_Exit},
     {"game/tech/back", "button_back", &H::Power_Tech_Exit},
     {"game/rebels/back", "button_back", &H::Power_Rebel_Exit},
-    {kSaveExit, "button_save_exit", &H::Save_and_Exit},
+    {kSaveExit, "button_save_exit", &H::Save_and_Exit, true},
 };
 
 // The shop's rows, as cards on the screens they belong to; a card opens the item view.
@@ -276,7 +280,7 @@ void wire_shell(Scene& scene, GameParts& parts) {
     // The screens that must be answered before the player goes anywhere else.
     auto& lock = scene.add<ModalLock>();
     for (const char* id : {kPanelIds[H::kDayReport], kShiftScreen, kPanelIds[H::kMap],
-                           kPanelIds[H::kSettings], kAskPanel}) {
+                           kPanelIds[H::kSettings], kAskPanel, save_nodes::kLeaveAsk}) {
         lock.Watch(ui.node(id));
     }
     for (const Tab& t : kTabButtons) lock.Lock(ui.button(t.id));
@@ -284,8 +288,14 @@ void wire_shell(Scene& scene, GameParts& parts) {
     for (const Tab& t : kTabButtons) {
         ui.button(t.id).AddListener([&high, op = t.open] { (high.*op)(); });
     }
+    SaveGuard& guard = *parts.guard;
     for (const Switch& s : kSwitches) {
-        ui.button(s.id).AddListener([&high, op = s.op] { (high.*op)(); });
+        if (s.leaves) {
+            ui.button(s.id).AddListener(
+                [&guard, &high, op = s.op] { guard.Leave([&high, op] { (high.*op)(); }); });
+        } else {
+            ui.button(s.id).AddListener([&high, op = s.op] { (high.*op)(); });
+        }
     }
     for (const RowCard& c : kRowCards) {
         for (int row = c.first; row <= c.last; ++row) {
@@ -343,7 +353,9 @@ void wire_shell(Scene& scene, GameParts& parts) {
     ui.slider(kMusicSlider).OnValueChanged([&audio](float v) { audio.Change_Music(v); });
     ui.slider(kSoundSlider).OnValueChanged([&audio](float v) { audio.Change_Sound(v); });
     ExitButton& exit = *parts.exit;
-    ui.button(kExitButton).AddListener([&exit] { exit.ExitGameButton(); });
+    ui.button(kExitButton).AddListener([&guard, &exit] {
+        guard.Leave([&exit] { exit.ExitGameButton(); });
+    });
     SocNetwork& links = *parts.links;
     for (const Link& l : kLinks) {
         ui.button(l.id).AddListener([&links, url = l.url] { links.OpenSocNetwork(url); });

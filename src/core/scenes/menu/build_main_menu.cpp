@@ -5,6 +5,7 @@
 #include "engine/Process.h"
 #include "localization/Localize.h"
 #include "scenes/ButtonSounds.h"
+#include "scenes/SaveNodes.h"
 #include "scenes/Scenes.h"
 #include "session/Main_Menu.h"
 #include "session/PlayerName.h"
@@ -92,6 +93,7 @@ void build_main_menu(Scene& scene) {
     ui.button("menu/newgame_panel/difficulty/craftsman").SetActive(false);
     ui.button("menu/newgame_panel/begin").SetInteractable(false);
     ui.Add<ui::Group>("menu/cut_scene").SetActive(false);
+    build_save_nodes(scene, localized);
 
     // Labels first: the first of them loads the language.
     for (auto& [label, key] : localized) scene.add<Localize>(process, label, key);
@@ -124,6 +126,8 @@ void build_main_menu(Scene& scene) {
     }
     input.OnSelect([&menu] { menu.NewGame_Input_Select(); });
     input.OnEndEdit([&menu](const std::string&) { menu.NewGame_Input_End(); });
+    // Closing the window here asks first too while the game cannot be saved.
+    add_save_guard(scene);
 
     // The menu keeps the chosen volumes and sounds its taps as the game does.
     auto& audio = scene.add<AudioManager>(process);
