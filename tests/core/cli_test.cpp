@@ -46,6 +46,8 @@ TEST(ScriptRunner, BadLinesNameTheirLine) {
         {"setpref k int 5x\n", "s:1: setpref: '5x' is not a whole number\n"},
         {"print menu/title extra\n", "s:1: print: unexpected 'extra'\n"},
         {"choose menu/title 1\n", "s:1: node 'menu/title' is a label, not a dropdown\n"},
+        {"lockstore\n", "s:1: lockstore: there is no save store file (use --prefs)\n"},
+        {"unlockstore\n", "s:1: unlockstore: the save store is not held\n"},
     };
     for (const auto& c : cases) {
         ScriptRun r = run_script(c.script);

@@ -6,7 +6,8 @@
 #                        (paths are taken from the scenario's folder)
 #   expected.txt         the exact standard output
 #   expected_status.txt  optional: the exit status (default 0)
-#   expected_stderr.txt  optional: the exact standard error
+#   expected_stderr.txt  optional: the exact standard error, with the scenario's work folder
+#                        (where its store lives) written as WORK
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -48,6 +49,7 @@ if(NOT out STREQUAL want_out)
 endif()
 if(EXISTS "${DIR}/expected_stderr.txt")
   file(READ "${DIR}/expected_stderr.txt" want_err)
+  string(REPLACE "${WORK}" "WORK" err "${err}")
   if(NOT err STREQUAL want_err)
     string(APPEND failed "standard error differs:\n--- got\n${err}--- expected\n${want_err}")
   endif()

@@ -260,6 +260,18 @@ void ScriptRunner::RunLine(std::string_view raw) {
             throw ScriptError("setpref: type must be int, float or text, not '" + type + "'");
         }
         prefs.Commit();
+    } else if (command == "lockstore") {
+        // Another program holding the file: the game's commits fail until `unlockstore`.
+        no_more(rest, command);
+        if (held_) throw ScriptError("lockstore: the save store is held already");
+        if (!holder_) throw ScriptError("lockstore: there is no save store file (use --prefs)");
+        std::string error;
+        held_ = holder_(error);
+        if (!held_) throw ScriptError("lockstore: " + error);
+    } else if (command == "unlockstore") {
+        no_more(rest, command);
+        if (!held_) throw ScriptError("unlockstore: the save store is not held");
+        held_.reset();
     } else if (command == "scene") {
         no_more(rest, command);
         out_ << process_.scenes().current_name() << "\n";

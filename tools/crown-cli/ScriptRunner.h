@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,10 +31,19 @@ public:
     // `err`. Returns 0 when all went well, 2 otherwise.
     int RunAll(std::istream& in, std::string_view name, std::ostream& err);
 
+    // Takes the save store's write lock as another program would, held until the handle goes;
+    // empty, with the reason set, when it cannot.
+    using StoreHolder = std::function<std::shared_ptr<void>(std::string& error)>;
+    // Lets `lockstore` hold the save store; without one, `lockstore` fails.
+    void set_store_holder(StoreHolder holder) { holder_ = std::move(holder); }
+
 private:
     void frames(double seconds);
     Process& process_;
     std::ostream& out_;
+    StoreHolder holder_;
+    // The store's write lock while a script holds it.
+    std::shared_ptr<void> held_;
 };
 
 // Escapes line breaks and backslashes so that one printed value stays on one line.

@@ -41,8 +41,11 @@ const char* kUsage =
     "  setpref KEY int|float|text VALUE   write a key to the save store\n"
     "  scene                    print the name of the scene in play\n"
     "  nodes [PREFIX]           list the node ids (and kinds) that start with PREFIX\n"
+    "  lockstore                hold the save store's write lock as another program would\n"
+    "  unlockstore              let it go again\n"
     "\n"
-    "exit status: 0 done, 1 bad options or unusable files, 2 a script line failed\n";
+    "exit status: 0 done, 1 bad options or unusable files, 2 a script line failed,\n"
+    "             3 an internal error, 4 the game could not be saved (a commit failed)\n";
 
 int usage_error(const std::string& message) {
     std::cerr << "crown-cli: " << message << "\n"
@@ -134,9 +137,28 @@ int main(int argc, char** argv) {
             std::cerr << "crown-cli: the game does not start on damaged files\n";
             return 1;
         }
-        crown::ScriptRunner runner(process, std::cout);
-        int status = runner.RunAll(*in, name, std::cerr);
+        int status = 0;
+        {
+            crown::ScriptRunner runner(process, std::cout);
+            if (!prefs_path.empty()) {
+                runner.set_store_holder([&prefs_path](std::string& error) {
+                    return crown::SqlitePrefStore::HoldWriteLock(prefs_path, error);
+                });
+            }
+            status = runner.RunAll(*in, name, std::cerr);
+        }
         std::cout.flush();
+        // A game that could not be saved on the way is a failed run, even when it was saved in
+        // the end.
+        process.prefs().Save();
+        const crown::SaveState saved = process.prefs().GetSaveState();
+        if (saved.failed_commits > 0) {
+            std::cerr << "crown-cli: the game could not be saved: " << saved.error
+                      << (saved.saved() ? " (it was saved later)"
+                                        : " (what was played since the last save is lost)")
+                      << "\n";
+            if (status == 0) status = 4;
+        }
         return status;
     } catch (const std::exception& e) {
         std::cerr << "crown-cli: internal error: " << e.what() << "\n";
