@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "GameApp.h"
@@ -80,10 +81,12 @@ int main(int argc, char** argv) {
     crown::Services services;
     services.log = std::make_unique<crown::StreamLog>(stderr, crown::LogLevel::Warning);
     services.audio = crown::make_qt_audio(*services.log);
+    std::string prefs_path;
     if (!parser.isSet(memory_opt)) {
         const QString path =
             parser.isSet(prefs_opt) ? parser.value(prefs_opt) : default_prefs_path();
-        auto opened = crown::SqlitePrefStore::Open(path.toStdString(), services.log.get());
+        prefs_path = path.toStdString();
+        auto opened = crown::SqlitePrefStore::Open(prefs_path, services.log.get());
         if (!opened.store) return show_start_error(app, opened.error);
         services.prefs = std::move(opened.store);
     }
@@ -131,6 +134,8 @@ int main(int argc, char** argv) {
     qt_screen->set_window(window);
     if (window) window->resize(size);
 
+    // Lives as long as the window, so a store the script holds stays held in the picture.
+    std::optional<crown::ScriptRunner> runner;
     if (parser.isSet(script_opt)) {
         std::ifstream in(parser.value(script_opt).toStdString());
         if (!in) {
@@ -138,8 +143,13 @@ int main(int argc, char** argv) {
                       << parser.value(script_opt).toStdString() << "'\n";
             return 1;
         }
-        crown::ScriptRunner runner(process, std::cout);
-        if (runner.RunAll(in, parser.value(script_opt).toStdString(), std::cerr) != 0) return 2;
+        runner.emplace(process, std::cout);
+        if (!prefs_path.empty()) {
+            runner->set_store_holder([&prefs_path](std::string& error) {
+                return crown::SqlitePrefStore::HoldWriteLock(prefs_path, error);
+            });
+        }
+        if (runner->RunAll(in, parser.value(script_opt).toStdString(), std::cerr) != 0) return 2;
     }
 
     if (parser.isSet(shot_opt)) {
@@ -164,5 +174,13 @@ int main(int argc, char** argv) {
     }
 
     bridge.startFrames();
-    return app.exec();
+    const int status = app.exec();
+    // The player was asked before leaving unsaved progress; the status tells scripts and shells.
+    process.prefs().Save();
+    const crown::SaveState saved = process.prefs().GetSaveState();
+    if (!saved.saved()) {
+        std::cerr << "humble-crown: the game could not be saved: " << saved.error << "\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }

@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 
 #include "engine/Process.h"
+#include "scenes/SaveNodes.h"
+#include "ui/Node.h"
 
 namespace crown {
 
@@ -100,6 +102,15 @@ void GameBridge::tick() {
 void GameBridge::advance(double seconds) {
     process_.Frame(seconds);
     bury_retired();
+}
+
+bool GameBridge::requestClose() {
+    Scene* s = process_.scene();
+    ui::Node* close = s ? s->ui().find(save_nodes::kCloseWindow) : nullptr;
+    if (close == nullptr || close->kind() != ui::Kind::Button) return true;
+    static_cast<ui::Button*>(close)->Click();
+    process_.AfterInput();
+    return false;
 }
 
 void GameBridge::loadScene(const QString& name) {

@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void loadScene(const QString& name);
     // Runs one frame of the given length at once (tests and screenshots).
     Q_INVOKABLE void advance(double seconds);
+    // The window's close box: true when the window may close now. In the game's scenes the core
+    // decides instead, ending the program itself or asking the player first.
+    Q_INVOKABLE bool requestClose();
 
 signals:
     void sceneNameChanged();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import HumbleCrown
+import HumbleCrown.Bridge
 
 // The game's window: portrait, phone-sized, resizable.
 Window {
@@ -12,6 +13,8 @@ Window {
     visible: true
     title: "Humble Crown"
     color: Theme.woodDark
+    // The game decides: it ends at once when everything is saved, or asks the player first.
+    onClosing: (close) => close.accepted = Bridge.requestClose()
 
     GameRoot {
         anchors.fill: parent

@@ -3,7 +3,7 @@ import HumbleCrown
 import HumbleCrown.Bridge
 
 // The game screen: the top strip, the panel in play below it and the tab bar at the foot, and
-// above them the day's report, the help dialog and the transition veil.
+// above them the day's report, the help dialog, the save notices and the transition veil.
 NodePanel {
     id: root
     nodeId: "game"
@@ -94,6 +94,11 @@ NodePanel {
         z: 2
     }
     AskDialog {}
+    // Whether the game is being saved, and the question before leaving when it is not.
+    SaveNotice {
+        topMargin: (topBar.visible ? topBar.height : 0) + Theme.spacing
+    }
+    LeaveAsk {}
     Cutscene {
         anchors.fill: parent
     }

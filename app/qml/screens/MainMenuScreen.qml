@@ -218,6 +218,10 @@ NodePanel {
         }
     }
 
+    // Whether the game is being saved, and the question before leaving when it is not.
+    SaveNotice {}
+    LeaveAsk {}
+
     // Shown while the game is loading.
     NodePanel {
         nodeId: "menu/cut_scene"

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import HumbleCrown
+import HumbleCrown.Bridge
+
+// Says at once when the game cannot be saved, and for a moment when it is saved again. The game
+// decides which is shown and what it says; this only draws it, over the screen in play.
+Item {
+    id: root
+    // Room to leave above the notice, such as the game's top strip.
+    property real topMargin: Theme.spacing
+    anchors.fill: parent
+    z: 90
+
+    component Notice: NodePanel {
+        id: notice
+        property color fill
+        property color edge
+        property string textId
+        property color textColor: Theme.parchment
+        anchors.top: parent.top
+        anchors.topMargin: root.topMargin
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 2 * Theme.spacing, 500)
+        height: row.implicitHeight + 2 * Theme.spacing
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: notice.fill
+            border.color: notice.edge
+            border.width: Theme.border
+        }
+        // The notice is read, not tapped through.
+        MouseArea {
+            anchors.fill: parent
+        }
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.margins: Theme.spacing
+            spacing: Theme.spacing
+            Image {
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                Layout.alignment: Qt.AlignVCenter
+                source: "qrc:/HumbleCrown/icons/ui_save.svg"
+                sourceSize: Qt.size(40, 40)
+            }
+            NodeLabel {
+                nodeId: notice.textId
+                Layout.fillWidth: true
+                textStyle: "small"
+                color: notice.textColor
+                lineHeight: 1.1
+            }
+        }
+    }
+
+    Notice {
+        nodeId: "save/failed"
+        textId: "save/failed/text"
+        fill: Theme.dangerDark
+        edge: Theme.danger
+    }
+    Notice {
+        nodeId: "save/saved_again"
+        textId: "save/saved_again/text"
+        fill: Theme.woodDark
+        edge: Theme.success
+        textColor: Theme.success
+    }
+}
