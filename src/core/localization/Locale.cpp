@@ -152,7 +152,8 @@ bool lookup(const Process& process, std::string_view key, std::string& target) {
 
 bool TextCache::apply(const Process& process, std::size_t i, std::string& target) {
     if (i >= keys_.size()) return false;
-    const int now = Locale::Generation(process);
+    if (!current_) current_ = &process.state<Resours::Localization::Locale::Shared>().generation;
+    const int now = *current_;
     if (generation_ != now) {
         texts_.assign(keys_.size(), std::nullopt);
         for (std::size_t k = 0; k < keys_.size(); ++k) {

@@ -111,6 +111,9 @@ private:
     std::vector<std::string> keys_;
     std::vector<std::optional<std::string>> texts_;
     int generation_ = -1;
+    // The language's counter of key files, found once: it lives as long as the process that
+    // owns this cache.
+    const int* current_ = nullptr;
 };
 
 }  // namespace crown::Resours::Localization
