@@ -18,7 +18,8 @@ enum class Fix {
     // invalid UTF-8, rows or cells that differ from English, extra rows, negative prices.
     ResourcesWhole,
     // The resource check refuses special files (a FIFO, a link to /dev/zero) and oversized ones
-    // without reading them. Off, those cases are not even run: today they hang or eat memory.
+    // without reading them. Off, those cases are not run at all: without it they hang or eat
+    // memory.
     SpecialFiles,
     // A typed name is stored as valid UTF-8 of at most 24 characters.
     TypedNames,
@@ -33,13 +34,13 @@ struct FixSwitch {
 
 // THE LIST: set `landed` to true as each fix lands on main.
 inline constexpr std::array<FixSwitch, 5> kFixes = {{
-    {Fix::WideIntegers, "wide-integers", false, "stored integers wider than 32 bits read clamped"},
-    {Fix::NonFiniteFloats, "non-finite-floats", false, "non-finite stored floats read as 0"},
-    {Fix::ResourcesWhole, "resources-whole", false,
+    {Fix::WideIntegers, "wide-integers", true, "stored integers wider than 32 bits read clamped"},
+    {Fix::NonFiniteFloats, "non-finite-floats", true, "non-finite stored floats read as 0"},
+    {Fix::ResourcesWhole, "resources-whole", true,
      "damaged resources (UTF-8, rows, cells, ranges) are refused"},
-    {Fix::SpecialFiles, "special-files", false,
+    {Fix::SpecialFiles, "special-files", true,
      "FIFOs, links to devices and oversized resources are refused unread"},
-    {Fix::TypedNames, "typed-names", false,
+    {Fix::TypedNames, "typed-names", true,
      "typed names are stored as valid UTF-8 of at most 24 characters"},
 }};
 
