@@ -154,8 +154,9 @@ int main(int argc, char** argv) {
 
     if (parser.isSet(shot_opt)) {
         const QString file = parser.value(shot_opt);
-        // Give the screen a few frames to settle, then grab it.
-        QTimer::singleShot(400, &app, [&] {
+        // Give the screen a few frames to settle, then grab it. The name is copied: this block
+        // is long gone when the timer fires.
+        QTimer::singleShot(400, &app, [window, file] {
             const bool ok = window && window->grabWindow().save(file);
             if (!ok) std::cerr << "humble-crown: cannot save " << file.toStdString() << "\n";
             QCoreApplication::exit(ok ? 0 : 1);
