@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QtQml>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "bridge/GameBridge.h"
@@ -23,6 +25,12 @@ bool load_fonts() {
         ++count;
     }
     return ok && count > 0;
+}
+
+double raster_scale_for(QSize window) {
+    // The layouts are drawn for 540 x 960 and scaled to fit the window.
+    const double stage = std::min(window.width() / 540.0, window.height() / 960.0);
+    return std::max(1.0, std::ceil(stage * 2 - 1e-9) / 2);
 }
 
 void register_qml(QQmlEngine& engine, GameBridge& bridge) {

@@ -127,12 +127,14 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     crown::register_qml(engine, bridge);
+    // The window opens at its size, and the pictures are drawn once for it.
+    bridge.setRasterScale(crown::raster_scale_for(size));
+    engine.setInitialProperties({{"width", size.width()}, {"height", size.height()}});
     engine.load(QUrl("qrc:/HumbleCrown/qml/Main.qml"));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     qt_os->set_window(window);
     qt_screen->set_window(window);
-    if (window) window->resize(size);
 
     // Lives as long as the window, so a store the script holds stays held in the picture.
     std::optional<crown::ScriptRunner> runner;

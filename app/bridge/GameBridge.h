@@ -20,6 +20,7 @@ class GameBridge : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString sceneName READ sceneName NOTIFY sceneNameChanged)
     Q_PROPERTY(QStringList unknownIds READ unknownIds NOTIFY unknownIdsChanged)
+    Q_PROPERTY(double rasterScale READ rasterScale CONSTANT)
 
 public:
     explicit GameBridge(Process& process, QObject* parent = nullptr);
@@ -28,6 +29,10 @@ public:
     QString sceneName() const;
     // Ids a screen asked for that the scene does not have: each one is a fault of that screen.
     QStringList unknownIds() const { return unknown_ids_; }
+    // Pixels per design pixel that pictures are drawn with; fixed for the run, so that resizing
+    // the window never draws them again. Set it before the screens load.
+    double rasterScale() const { return raster_scale_; }
+    void setRasterScale(double scale) { raster_scale_ = scale; }
 
     // The node with this id in the scene in play. An unknown id is logged, listed in unknownIds
     // and answered with an empty proxy, so the screen still loads.
@@ -66,6 +71,7 @@ private:
     QStringList unknown_ids_;
     QTimer timer_;
     QElapsedTimer clock_;
+    double raster_scale_ = 1;
     int loaded_handle_ = 0;
     int unloading_handle_ = 0;
     int structure_handle_ = 0;

@@ -1,11 +1,21 @@
 pragma Singleton
 import QtQuick
+import HumbleCrown.Bridge
 
 // The game's one look: colours, type, sizes and the pairs of colours text is drawn in.
 QtObject {
     // The phone screen the layouts are drawn for; other sizes scale it.
     readonly property int designWidth: 540
     readonly property int designHeight: 960
+    // Pixels per design pixel that pictures are drawn with: the stage's scale at start, rounded
+    // up, so that they stay sharp on a large screen and a resize never draws them again.
+    readonly property real rasterScale: Bridge.rasterScale
+
+    // The raster size of a picture of w x h in the design layout. Pictures take their raster
+    // from the sizes they are designed at, never from a size the layout is still settling.
+    function raster(w, h) {
+        return Qt.size(Math.round(w * rasterScale), Math.round(h * rasterScale))
+    }
 
     // Wood and leather for backgrounds, parchment for text and cards, gold for accents.
     readonly property color woodDark: "#1a110b"

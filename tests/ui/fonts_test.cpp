@@ -136,6 +136,27 @@ TEST(Resources, PicturesSoundsAndCreditsAreBundled) {
     EXPECT_TRUE(text.contains("Open Font License"));
 }
 
+TEST(Resources, PicturesAreDrawnForTheStartWindowInSteps) {
+    // The stage's scale at start, rounded up to a half and at least 1.
+    const struct {
+        QSize window;
+        double scale;
+    } cases[] = {
+        {{540, 960}, 1.0},    // the design size
+        {{270, 480}, 1.0},    // smaller: never below the design size
+        {{541, 962}, 1.5},    // a hair larger rounds up
+        {{720, 1280}, 1.5},   // 1.33
+        {{1080, 1920}, 2.0},  // exactly twice
+        {{1080, 2340}, 2.0},  // a tall phone: the width decides
+        {{2000, 960}, 1.0},   // a wide window: the height decides
+        {{1440, 3200}, 3.0},  // 2.67
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(crown::raster_scale_for(c.window), c.scale)
+            << c.window.width() << "x" << c.window.height();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -374,6 +374,46 @@ Item {
             verify(find("game/top_bar/next_day").enabled, "the next day is open again")
         }
 
+        // Every picture under this item, with the raster it was drawn at.
+        function pictures(item, out) {
+            if (item.hasOwnProperty("sourceSize") && item.hasOwnProperty("fillMode")
+                    && String(item.source) !== "")
+                // Copied out: a size read from an item follows the item.
+                out.push({ item: item, source: String(item.source),
+                           raster: item.sourceSize.width + "x" + item.sourceSize.height })
+            for (var i = 0; i < item.children.length; ++i)
+                pictures(item.children[i], out)
+            return out
+        }
+
+        function test_7_pictures_are_not_drawn_again_when_the_window_resizes() {
+            tap("game/tabs/player")
+            tryVerify(function() { return shown("game/player") }, 5000, "home")
+            waitForRendering(win.contentItem, 100)
+            var seen = pictures(root, [])
+            verify(seen.length > 20, "the home screen shows " + seen.length + " pictures")
+            // Wider and taller than the design: the stage takes the room (a tall one shows a
+            // castle below the ledger), and every picture keeps the raster it was first drawn at.
+            var sizes = [[700, 960], [540, 1300], [540, 1400], [540, 960]]
+            for (var s = 0; s < sizes.length; ++s) {
+                win.width = sizes[s][0]
+                win.height = sizes[s][1]
+                tryCompare(root, "width", sizes[s][0])
+                tryCompare(root, "height", sizes[s][1])
+                waitForRendering(win.contentItem, 100)
+                var now = pictures(root, [])
+                for (var i = 0; i < now.length; ++i) {
+                    var first = seen.find(p => p.item === now[i].item)
+                    if (first === undefined) {
+                        seen.push(now[i])
+                        continue
+                    }
+                    compare(now[i].source, first.source, first.source + " at " + sizes[s])
+                    compare(now[i].raster, first.raster, first.source + " at " + sizes[s])
+                }
+            }
+        }
+
         function test_9_every_id_the_game_screen_asks_for_exists() {
             compare(Bridge.unknownIds, [])
         }

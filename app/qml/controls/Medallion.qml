@@ -8,6 +8,9 @@ Item {
     property string sprite: ""
     // How much of the frame the picture takes.
     property real pictureScale: 0.56
+    // The frame's width in the design layout: the picture is drawn once for it. By default the
+    // width it is laid out at.
+    property real designSize: width
     // A soft light behind the frame, for the one picture that leads a screen.
     property bool glow: false
     readonly property real rim: Math.max(4, width * 0.045)
@@ -65,10 +68,13 @@ Item {
     }
     Image {
         anchors.centerIn: parent
+        readonly property real side: Math.round(root.designSize * root.pictureScale)
         width: Math.round(root.width * root.pictureScale)
         height: width
-        source: root.sprite ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize: Theme.raster(side, side)
+        // Loaded once there is a size to draw for, never at the picture's own large one.
+        source: root.sprite && sourceSize.width > 0
+                ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
         fillMode: Image.PreserveAspectFit
     }
 }

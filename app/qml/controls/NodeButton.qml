@@ -41,7 +41,7 @@ Button {
                 width: 30
                 height: 30
                 source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
-                sourceSize: Qt.size(30, 30)
+                sourceSize: Theme.raster(30, 30)
                 opacity: root.enabled ? 1 : 0.5
             }
             Text {

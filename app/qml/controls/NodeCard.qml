@@ -56,7 +56,7 @@ Button {
                 width: root.iconSize
                 height: root.iconSize
                 source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
-                sourceSize: Qt.size(width, height)
+                sourceSize: Theme.raster(width, height)
                 opacity: root.enabled ? root.iconOpacity : 0.5
             }
         }

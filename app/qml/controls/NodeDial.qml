@@ -13,6 +13,9 @@ Item {
     // How many marks stand around the ring.
     property int ticks: 24
     readonly property var n: Bridge.node(nodeId)
+    // The dial's width in the design layout: its picture is drawn once for it. By default the
+    // width it is laid out at.
+    property real designSize: width
     // The part of the ring drawn, 0..1: the node's fill.
     property real fill: n.fill
     readonly property real ringWidth: Math.max(4, width * 0.085)
@@ -85,9 +88,12 @@ Item {
         anchors.centerIn: parent
         width: root.width * 0.46
         height: width
-        source: "qrc:/HumbleCrown/icons/" + (root.n.sprite !== "" ? root.n.sprite
-                                                                   : root.fallbackSprite) + ".svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize: Theme.raster(root.designSize * 0.46, root.designSize * 0.46)
+        // Loaded once there is a size to draw for, never at the picture's own large one.
+        source: sourceSize.width > 0
+                ? "qrc:/HumbleCrown/icons/" + (root.n.sprite !== "" ? root.n.sprite
+                                                                     : root.fallbackSprite) + ".svg"
+                : ""
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -34,8 +34,10 @@ Button {
             anchors.centerIn: parent
             width: Math.round(root.faceSize * root.iconScale)
             height: width
-            source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
-            sourceSize: Qt.size(width, height)
+            sourceSize: Theme.raster(width, height)
+            // Loaded once there is a size to draw for, never at the picture's own large one.
+            source: root.iconSprite && sourceSize.width > 0
+                    ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
             opacity: root.enabled ? 1 : 0.5
         }
         Text {

@@ -9,6 +9,9 @@ Item {
     readonly property var n: Bridge.node(nodeId)
     // Where sprite ids are looked up: "<spriteBase><sprite>.svg".
     property string spriteBase: "qrc:/HumbleCrown/icons/"
+    // The picture's size in the design layout, which its raster is drawn for; by default the
+    // size it is laid out at.
+    property size pictureSize: Qt.size(width, height)
 
     objectName: nodeId
     visible: n.shown
@@ -16,10 +19,12 @@ Item {
     Image {
         width: root.width
         height: root.height
-        source: root.n.sprite ? root.spriteBase + root.n.sprite + ".svg" : ""
+        // Nothing is drawn before there is a size to draw for (an empty one means the picture's
+        // own, a large one); the source follows the size so that it never loads first.
+        source: root.n.sprite && sourceSize.width > 0 && sourceSize.height > 0
+                ? root.spriteBase + root.n.sprite + ".svg" : ""
         fillMode: Image.PreserveAspectFit
-        sourceSize.width: root.width
-        sourceSize.height: root.height
+        sourceSize: Theme.raster(root.pictureSize.width, root.pictureSize.height)
     }
     Rectangle {
         // The unfilled part is covered, as a progress bar would be.

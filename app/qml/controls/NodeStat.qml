@@ -19,7 +19,7 @@ Row {
         width: root.iconSize
         height: root.iconSize
         source: root.sprite ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize: Theme.raster(width, height)
     }
     NodeLabel {
         id: value

@@ -32,7 +32,7 @@ Button {
             width: root.selected ? 40 : 36
             height: width
             source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
-            sourceSize: Qt.size(40, 40)
+            sourceSize: Theme.raster(40, 40)
             opacity: !root.enabled ? 0.4 : root.selected ? 1 : 0.8
         }
         Text {

@@ -17,7 +17,7 @@ NodeButton {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
             source: "qrc:/HumbleCrown/icons/ui_slot.svg"
-            sourceSize: Qt.size(44, 44)
+            sourceSize: Theme.raster(44, 44)
         }
         ColumnLayout {
             Layout.fillWidth: true

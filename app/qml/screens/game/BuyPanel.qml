@@ -34,12 +34,14 @@ NodePanel {
                     anchors.fill: parent
                     nodeId: "game/buy/left"
                     kind: "secondary"
+                    faceSize: Theme.touchTarget
                     iconSprite: "ui_left"
                 }
             }
             Item { Layout.fillWidth: true }
             Medallion {
                 sprite: root.picture.sprite
+                designSize: 200
                 Layout.preferredWidth: 200
                 Layout.preferredHeight: 200
                 glow: true
@@ -52,6 +54,7 @@ NodePanel {
                     anchors.fill: parent
                     nodeId: "game/buy/right"
                     kind: "secondary"
+                    faceSize: Theme.touchTarget
                     iconSprite: "ui_right"
                 }
             }
@@ -102,7 +105,7 @@ NodePanel {
                     Layout.preferredWidth: 32
                     Layout.preferredHeight: 32
                     source: "qrc:/HumbleCrown/icons/" + modelData.sprite + ".svg"
-                    sourceSize: Qt.size(32, 32)
+                    sourceSize: Theme.raster(32, 32)
                 }
                 NodeLabel {
                     nodeId: "game/buy/" + modelData.line + "/text"

@@ -51,6 +51,7 @@ NodePanel {
                     Medallion {
                         visible: root.compact
                         sprite: root.sprite
+                        designSize: root.pictureSize
                         Layout.preferredWidth: root.pictureSize
                         Layout.preferredHeight: root.pictureSize
                     }
@@ -98,6 +99,7 @@ NodePanel {
                     sprite: root.sprite
                     glow: true
                     Layout.alignment: Qt.AlignHCenter
+                    designSize: root.pictureSize
                     Layout.preferredWidth: root.pictureSize
                     Layout.preferredHeight: root.pictureSize
                     Layout.topMargin: root.pictureSize * 0.08

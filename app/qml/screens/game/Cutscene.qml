@@ -19,7 +19,7 @@ NodePanel {
         width: 72
         height: 72
         source: "qrc:/HumbleCrown/icons/stat_day.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize: Theme.raster(width, height)
         opacity: 0.35
     }
 }

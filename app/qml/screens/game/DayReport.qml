@@ -134,7 +134,7 @@ NodePanel {
                                     width: 38
                                     height: 38
                                     source: "qrc:/HumbleCrown/icons/" + modelData.sprite + ".svg"
-                                    sourceSize: Qt.size(width, height)
+                                    sourceSize: Theme.raster(width, height)
                                 }
                             }
                             NodeLabel {
@@ -188,7 +188,7 @@ NodePanel {
             height: 76
             rotation: -14
             source: "qrc:/HumbleCrown/icons/official_guber.svg"
-            sourceSize: Qt.size(width, height)
+            sourceSize: Theme.raster(width, height)
         }
     }
 }

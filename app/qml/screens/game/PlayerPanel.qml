@@ -31,7 +31,7 @@ NodePanel {
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
                 source: "qrc:/HumbleCrown/icons/" + card.sprite + ".svg"
-                sourceSize: Qt.size(36, 36)
+                sourceSize: Theme.raster(36, 36)
             }
             NodeLabel {
                 nodeId: "game/player/" + card.key + "_label"
@@ -155,6 +155,7 @@ NodePanel {
                                 nodeId: "game/player/portrait"
                                 anchors.fill: parent
                                 anchors.margins: 12
+                                pictureSize: Qt.size(86, 86)
                             }
                         }
                         Repeater {
@@ -350,8 +351,9 @@ NodePanel {
                     width: Math.min(parent.width * 0.8, parent.height * 0.9)
                     height: width
                     visible: height > 80
-                    source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
-                    sourceSize: Qt.size(width, height)
+                    // Drawn once, at the most the screen's width allows, and only when it shows.
+                    source: height > 80 ? "qrc:/HumbleCrown/icons/menu_backdrop.svg" : ""
+                    sourceSize: Theme.raster(Theme.designWidth * 0.8, Theme.designWidth * 0.8)
                     opacity: 0.1
                 }
             }

@@ -66,7 +66,7 @@ NodePanel {
                         Layout.preferredWidth: 36
                         Layout.preferredHeight: 36
                         source: "qrc:/HumbleCrown/icons/ui_language.svg"
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize: Theme.raster(36, 36)
                     }
                     NodeLabel {
                         nodeId: "game/settings/language_label"
@@ -84,7 +84,7 @@ NodePanel {
                         Layout.preferredWidth: 36
                         Layout.preferredHeight: 36
                         source: "qrc:/HumbleCrown/icons/ui_music.svg"
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize: Theme.raster(36, 36)
                     }
                     NodeLabel {
                         nodeId: "game/settings/music_label"
@@ -102,7 +102,7 @@ NodePanel {
                         Layout.preferredWidth: 36
                         Layout.preferredHeight: 36
                         source: "qrc:/HumbleCrown/icons/ui_sound.svg"
-                        sourceSize: Qt.size(36, 36)
+                        sourceSize: Theme.raster(36, 36)
                     }
                     NodeLabel {
                         nodeId: "game/settings/sound_label"

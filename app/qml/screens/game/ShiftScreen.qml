@@ -30,6 +30,7 @@ NodePanel {
             spacing: 10
             Medallion {
                 sprite: root.picture.sprite
+                designSize: 84
                 Layout.preferredWidth: 84
                 Layout.preferredHeight: 84
             }
@@ -90,8 +91,10 @@ NodePanel {
                             RowLayout {
                                 Layout.alignment: Qt.AlignHCenter
                                 Image {
+                                    Layout.preferredWidth: 40
+                                    Layout.preferredHeight: 40
                                     source: "qrc:/HumbleCrown/icons/ui_timer.svg"
-                                    sourceSize: Qt.size(40, 40)
+                                    sourceSize: Theme.raster(40, 40)
                                 }
                                 NodeLabel {
                                     nodeId: "game/shift/cliker/timer"
@@ -111,8 +114,10 @@ NodePanel {
                             RowLayout {
                                 Layout.alignment: Qt.AlignHCenter
                                 Image {
+                                    Layout.preferredWidth: 40
+                                    Layout.preferredHeight: 40
                                     source: "qrc:/HumbleCrown/icons/stat_money.svg"
-                                    sourceSize: Qt.size(40, 40)
+                                    sourceSize: Theme.raster(40, 40)
                                 }
                                 NodeLabel {
                                     nodeId: "game/shift/cliker/total"
@@ -163,8 +168,10 @@ NodePanel {
                                 RowLayout {
                                     Layout.alignment: Qt.AlignHCenter
                                     Image {
+                                        Layout.preferredWidth: 36
+                                        Layout.preferredHeight: 36
                                         source: "qrc:/HumbleCrown/icons/" + modelData.sprite + ".svg"
-                                        sourceSize: Qt.size(36, 36)
+                                        sourceSize: Theme.raster(36, 36)
                                     }
                                     NodeLabel {
                                         nodeId: modelData.value
@@ -319,8 +326,10 @@ NodePanel {
                         width: parent.width
                         spacing: 10
                         Image {
+                            Layout.preferredWidth: 44
+                            Layout.preferredHeight: 44
                             source: "qrc:/HumbleCrown/icons/ui_ad.svg"
-                            sourceSize: Qt.size(44, 44)
+                            sourceSize: Theme.raster(44, 44)
                         }
                         ColumnLayout {
                             Layout.fillWidth: true

@@ -54,8 +54,9 @@ Item {
             x: (root.width - side) / 2 + piece.posX * root.unit
             y: (root.height - side) / 2 - piece.posY * root.unit
             opacity: Math.max(0, piece.color.a)
-            source: piece.sprite ? "qrc:/HumbleCrown/icons/" + piece.sprite + ".svg" : ""
-            sourceSize: Qt.size(side, side)
+            sourceSize: Theme.raster(side, side)
+            source: piece.sprite && sourceSize.width > 0
+                    ? "qrc:/HumbleCrown/icons/" + piece.sprite + ".svg" : ""
         }
     }
 }

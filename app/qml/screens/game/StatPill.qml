@@ -48,7 +48,7 @@ Item {
         width: 38
         height: 38
         source: root.sprite ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize: Theme.raster(width, height)
     }
     // A small stud on the pill's upper right corner; its finger-wide area ends a spacing past
     // the pill, short of the next control.

@@ -20,6 +20,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.height - caption.height - 8
         height: width
+        // The seal is drawn for the largest button the shift screen makes.
+        designSize: 380 - caption.height - 8
         pictureScale: 0.6
         sprite: "ui_tap"
         glow: root.enabled

@@ -65,6 +65,7 @@ NodePanel {
 
         NodeDial {
             nodeId: "game/top_bar/image_time"
+            designSize: 72
             Layout.preferredWidth: 72
             Layout.preferredHeight: 72
         }
@@ -108,6 +109,7 @@ NodePanel {
             iconSprite: "ui_next_day"
             iconScale: 0.62
             kind: "secondary"
+            faceSize: 66
             Layout.preferredWidth: 66
             Layout.preferredHeight: 66
         }
