@@ -176,9 +176,7 @@ Item {
             // The developer's button stays hidden outside the test mode.
             verify(!shown("game/player/developer_button"))
             checkShownPanelAndTab("game/player", "game/tabs/player")
-            // Every panel has its place in the screen.
-            for (var k = 0; k < panelIds.length; ++k)
-                verify(find(panelIds[k]) !== null, panelIds[k] + " is in the screen")
+            // The other panels are built when first shown (the last tests see to them all).
             shoot("game_home.png")
         }
 
@@ -415,7 +413,33 @@ Item {
         }
 
         function test_9_every_id_the_game_screen_asks_for_exists() {
+            // Panels are built when first shown: build the ones no test opened too.
+            find("game").buildEveryPanel = true
+            var layers = panelIds.concat(["game/shift"])
+            for (var i = 0; i < layers.length; ++i)
+                verify(find(layers[i]) !== null, layers[i] + " is built")
             compare(Bridge.unknownIds, [])
+        }
+
+        function test_8_the_first_frame_builds_only_the_panels_in_view() {
+            // A fresh game screen: leave for the menu and continue.
+            tap("game/tabs/player")
+            tap("game/player/settings_button")
+            tap("game/settings/save_exit")
+            tryCompare(Bridge, "sceneName", "Main Menu", 5000)
+            tap("menu/continue_button")
+            tryCompare(Bridge, "sceneName", "Game", 5000)
+            tryVerify(function() { return shown("game/player") }, 5000, "home")
+            for (var i = 0; i < panelIds.length; ++i) {
+                if (panelIds[i] !== "game/player")
+                    verify(find(panelIds[i]) === null, panelIds[i] + " waits until it is shown")
+            }
+            // Once shown, a panel stays built.
+            tap("game/tabs/being")
+            tryVerify(function() { return shown("game/being") }, 5000, "the goods")
+            tap("game/tabs/player")
+            tryVerify(function() { return shown("game/player") }, 5000, "home again")
+            verify(find("game/being") !== null && !shown("game/being"), "the goods are kept")
         }
     }
 }

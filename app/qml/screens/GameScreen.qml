@@ -8,6 +8,22 @@ NodePanel {
     id: root
     nodeId: "game"
 
+    // Every panel is built the first time the game shows it, then kept, so that the first
+    // frame waits only for what is in view. Set to build them all at once (the screen tests,
+    // to see every id each of them asks for).
+    property bool buildEveryPanel: false
+
+    // A panel bound to a ui node, built when the node first shows.
+    component Lazy: Loader {
+        required property string nodeId
+        readonly property bool shown: Bridge.node(nodeId).shown
+        property bool built: false
+        anchors.fill: parent
+        active: built || root.buildEveryPanel
+        onShownChanged: if (shown) built = true
+        Component.onCompleted: if (shown) built = true
+    }
+
     TopBar {
         id: topBar
         anchors.top: parent.top
@@ -24,33 +40,15 @@ NodePanel {
         anchors.topMargin: topBar.visible ? topBar.height : 0
         anchors.bottomMargin: tabBar.visible ? tabBar.height : 0
 
-        PlayerPanel {
-            anchors.fill: parent
-        }
-        BeingPanel {
-            anchors.fill: parent
-        }
-        BelongPanel {
-            anchors.fill: parent
-        }
-        WorkPanel {
-            anchors.fill: parent
-        }
-        BusinessPanel {
-            anchors.fill: parent
-        }
-        PowerPanel {
-            anchors.fill: parent
-        }
-        BattlePanel {
-            anchors.fill: parent
-        }
-        SettingsPanel {
-            anchors.fill: parent
-        }
-        BuyPanel {
-            anchors.fill: parent
-        }
+        Lazy { nodeId: "game/player"; sourceComponent: PlayerPanel {} }
+        Lazy { nodeId: "game/being"; sourceComponent: BeingPanel {} }
+        Lazy { nodeId: "game/belong"; sourceComponent: BelongPanel {} }
+        Lazy { nodeId: "game/work"; sourceComponent: WorkPanel {} }
+        Lazy { nodeId: "game/business"; sourceComponent: BusinessPanel {} }
+        Lazy { nodeId: "game/power"; sourceComponent: PowerPanel {} }
+        Lazy { nodeId: "game/battle"; sourceComponent: BattlePanel {} }
+        Lazy { nodeId: "game/settings"; sourceComponent: SettingsPanel {} }
+        Lazy { nodeId: "game/buy"; sourceComponent: BuyPanel {} }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
@@ -67,11 +65,14 @@ NodePanel {
                 { id: "game/tech", sprite: "tech_1" },
                 { id: "game/rebels", sprite: "rebels" }
             ]
-            ComingPanel {
+            Lazy {
+                id: coming
                 required property var modelData
                 nodeId: modelData.id
-                sprite: modelData.sprite
-                anchors.fill: parent
+                sourceComponent: ComingPanel {
+                    nodeId: coming.modelData.id
+                    sprite: coming.modelData.sprite
+                }
             }
         }
     }
@@ -85,14 +86,10 @@ NodePanel {
     }
 
     // A work shift covers everything until the player takes the pay.
-    ShiftScreen {
-        anchors.fill: parent
-        z: 1.5
-    }
-    DayReport {
-        anchors.fill: parent
-        z: 2
-    }
+    Lazy { nodeId: "game/shift"; z: 1.5; sourceComponent: ShiftScreen {} }
+    Lazy { nodeId: "game/day_report"; z: 2; sourceComponent: DayReport {} }
+    // The help dialog and the veil come over any screen at a tap and are small: they are
+    // ready from the start.
     AskDialog {}
     // Whether the game is being saved, and the question before leaving when it is not.
     SaveNotice {
