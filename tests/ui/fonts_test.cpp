@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -134,6 +135,23 @@ TEST(Resources, PicturesSoundsAndCreditsAreBundled) {
     const QString text = QString::fromUtf8(credits.readAll());
     EXPECT_TRUE(text.contains("CC BY 3.0"));
     EXPECT_TRUE(text.contains("Open Font License"));
+}
+
+TEST(Resources, TheWoodIsBundledDrawnAtTheDesignSizeAndTwiceIt) {
+    // The PNGs are the SVG's own pixels, as the game would draw it at start.
+    for (const int scale : {1, 2}) {
+        const QString png = scale == 1 ? QStringLiteral(":/HumbleCrown/qml/images/wood.png")
+                                       : QStringLiteral(":/HumbleCrown/qml/images/wood-2x.png");
+        const QImage drawn(png);
+        ASSERT_FALSE(drawn.isNull()) << png.toStdString();
+        EXPECT_EQ(drawn.size(), QSize(540 * scale, 960 * scale));
+        EXPECT_FALSE(drawn.hasAlphaChannel()) << "the planks cover the whole picture";
+        QImageReader reader(QStringLiteral(":/HumbleCrown/qml/images/wood.svg"));
+        reader.setScaledSize(drawn.size());
+        const QImage svg = reader.read();
+        ASSERT_FALSE(svg.isNull());
+        EXPECT_EQ(svg.convertToFormat(QImage::Format_RGB32), drawn) << png.toStdString();
+    }
 }
 
 TEST(Resources, PicturesAreDrawnForTheStartWindowInSteps) {
