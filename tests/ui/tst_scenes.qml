@@ -45,6 +45,9 @@ Item {
             var title = findByObjectName(root, "menu/title")
             verify(title !== null)
             compare(title.text, "Humble Crown")
+            // The dialogs are built when they first open, not for the first frame.
+            verify(findByObjectName(root, "menu/newgame_sure") === null, "no dialog yet")
+            verify(findByObjectName(root, "menu/saves_panel") === null, "no slot list yet")
 
             win.requestActivate()
             tryVerify(function() { return win.active }, 5000, "the window takes the keys")
@@ -68,7 +71,15 @@ Item {
         }
 
         function test_an_unknown_id_is_reported() {
-            // Nothing the menu screen asked for at start-up was missing.
+            // Nothing the menu screen asked for at start-up was missing, nor anything its
+            // dialogs ask for once they are built (the first frame builds none of them).
+            compare(Bridge.sceneName, "Main Menu")
+            var menu = findByObjectName(root, "menu")
+            var dialogs = ["menu/saves_panel", "menu/saves_sure", "menu/newgame_sure",
+                           "menu/newgame_panel"]
+            menu.buildEveryPanel = true
+            for (var i = 0; i < dialogs.length; ++i)
+                verify(findByObjectName(root, dialogs[i]) !== null, dialogs[i] + " is built")
             compare(Bridge.unknownIds, [])
             var proxy = Bridge.node("menu/no_such_node")
             verify(!proxy.exists)

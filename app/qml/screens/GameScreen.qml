@@ -13,15 +13,8 @@ NodePanel {
     // to see every id each of them asks for).
     property bool buildEveryPanel: false
 
-    // A panel bound to a ui node, built when the node first shows.
-    component Lazy: Loader {
-        required property string nodeId
-        readonly property bool shown: Bridge.node(nodeId).shown
-        property bool built: false
-        anchors.fill: parent
-        active: built || root.buildEveryPanel
-        onShownChanged: if (shown) built = true
-        Component.onCompleted: if (shown) built = true
+    component Lazy: LazyPanel {
+        force: root.buildEveryPanel
     }
 
     TopBar {

@@ -9,16 +9,22 @@ NodePanel {
     id: menu
     nodeId: "menu"
 
+    // The dialogs are built the first time they open, so that the first frame waits only for
+    // the menu itself. Set to build them all at once (the screen tests).
+    property bool buildEveryPanel: false
+
+    component Lazy: LazyPanel {
+        force: menu.buildEveryPanel
+    }
+
     Image {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -parent.height * 0.12
         width: Math.min(parent.width, parent.height * 0.6) * 0.95
         height: width
-        // Drawn once for the design screen, whatever the window does.
-        readonly property real designSide: Math.min(Theme.designWidth, Theme.designHeight * 0.6) * 0.95
         source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
-        sourceSize: Theme.raster(designSide, designSide)
+        sourceSize: Qt.size(width, height)
         opacity: 0.16
     }
 
@@ -73,149 +79,162 @@ NodePanel {
     }
 
     // The slot list.
-    NodeDialog {
+    Lazy {
         nodeId: "menu/saves_panel"
-        ColumnLayout {
-            width: parent.width
-            spacing: Theme.spacing
-            NodeLabel {
-                nodeId: "menu/saves_panel/heading"
-                textStyle: "heading"
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Repeater {
-                model: 3
-                SaveSlotRow {
-                    required property int index
-                    slotId: "menu/saves_panel/slot_" + (index + 1)
-                    Layout.fillWidth: true
+        z: 100
+        sourceComponent: NodeDialog {
+            nodeId: "menu/saves_panel"
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spacing
+                NodeLabel {
+                    nodeId: "menu/saves_panel/heading"
+                    textStyle: "heading"
+                    Layout.alignment: Qt.AlignHCenter
                 }
-            }
-            NodeButton {
-                nodeId: "menu/saves_panel/close"
-                kind: "secondary"
-                Layout.alignment: Qt.AlignHCenter
+                Repeater {
+                    model: 3
+                    SaveSlotRow {
+                        required property int index
+                        slotId: "menu/saves_panel/slot_" + (index + 1)
+                        Layout.fillWidth: true
+                    }
+                }
+                NodeButton {
+                    nodeId: "menu/saves_panel/close"
+                    kind: "secondary"
+                    Layout.alignment: Qt.AlignHCenter
+                }
             }
         }
     }
 
     // Load a slot?
-    NodeDialog {
+    Lazy {
         nodeId: "menu/saves_sure"
         z: 110
-        ColumnLayout {
-            width: parent.width
-            spacing: Theme.spacing * 1.5
-            NodeLabel {
-                nodeId: "menu/saves_sure/text"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                // The player's name is one word however long: it may break anywhere.
-                wrapMode: Text.Wrap
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: Theme.spacing
-                NodeButton { nodeId: "menu/saves_sure/yes" }
-                NodeButton { nodeId: "menu/saves_sure/no"; kind: "secondary" }
+        sourceComponent: NodeDialog {
+            nodeId: "menu/saves_sure"
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spacing * 1.5
+                NodeLabel {
+                    nodeId: "menu/saves_sure/text"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    // The player's name is one word however long: it may break anywhere.
+                    wrapMode: Text.Wrap
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.spacing
+                    NodeButton { nodeId: "menu/saves_sure/yes" }
+                    NodeButton { nodeId: "menu/saves_sure/no"; kind: "secondary" }
+                }
             }
         }
     }
 
     // Start a new game?
-    NodeDialog {
+    Lazy {
         nodeId: "menu/newgame_sure"
         z: 110
-        ColumnLayout {
-            width: parent.width
-            spacing: Theme.spacing * 1.5
-            NodeLabel {
-                nodeId: "menu/newgame_sure/text"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: Theme.spacing
-                NodeButton { nodeId: "menu/newgame_sure/yes" }
-                NodeButton { nodeId: "menu/newgame_sure/no"; kind: "secondary" }
+        sourceComponent: NodeDialog {
+            nodeId: "menu/newgame_sure"
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spacing * 1.5
+                NodeLabel {
+                    nodeId: "menu/newgame_sure/text"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.spacing
+                    NodeButton { nodeId: "menu/newgame_sure/yes" }
+                    NodeButton { nodeId: "menu/newgame_sure/no"; kind: "secondary" }
+                }
             }
         }
     }
 
     // The new game: a name and a starting class.
-    NodeDialog {
+    Lazy {
         nodeId: "menu/newgame_panel"
         z: 120
-        ColumnLayout {
-            width: parent.width
-            spacing: Theme.spacing
-            NodeLabel {
-                nodeId: "menu/newgame_panel/heading"
-                textStyle: "heading"
-                Layout.alignment: Qt.AlignHCenter
-            }
-            NodeLabel {
-                nodeId: "menu/newgame_panel/enter_text"
-                textStyle: "small"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-            }
-            NodeInput {
-                nodeId: "menu/newgame_panel/name_input"
-                Layout.fillWidth: true
-                // The longest name shows whole, in a smaller hand.
-                minimumPixelSize: 15
-            }
-            NodeButton {
-                nodeId: "menu/newgame_panel/classes"
-                kind: "secondary"
-                iconSprite: "ui_crown"
-                Layout.alignment: Qt.AlignHCenter
-            }
-            NodePanel {
-                nodeId: "menu/newgame_panel/difficulty"
-                Layout.fillWidth: true
-                Layout.preferredHeight: visible ? classes.implicitHeight : 0
-                ColumnLayout {
-                    id: classes
-                    width: parent.width
-                    spacing: 10
-                    NodeLabel {
-                        nodeId: "menu/newgame_panel/difficulty/heading"
-                        textStyle: "small"
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                    NodeButton {
-                        nodeId: "menu/newgame_panel/difficulty/beggar"
-                        kind: "secondary"
-                        iconSprite: "titul_1"
-                        Layout.fillWidth: true
-                    }
-                    NodeButton {
-                        nodeId: "menu/newgame_panel/difficulty/peasant"
-                        kind: "secondary"
-                        iconSprite: "titul_2"
-                        Layout.fillWidth: true
-                    }
-                    NodeButton {
-                        nodeId: "menu/newgame_panel/difficulty/craftsman"
-                        kind: "secondary"
-                        iconSprite: "titul_3"
-                        Layout.fillWidth: true
-                    }
-                    NodeLabel {
-                        nodeId: "menu/newgame_panel/difficulty/chosen"
-                        Layout.alignment: Qt.AlignHCenter
-                        color: Theme.gold
+        sourceComponent: NodeDialog {
+            nodeId: "menu/newgame_panel"
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spacing
+                NodeLabel {
+                    nodeId: "menu/newgame_panel/heading"
+                    textStyle: "heading"
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                NodeLabel {
+                    nodeId: "menu/newgame_panel/enter_text"
+                    textStyle: "small"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                NodeInput {
+                    nodeId: "menu/newgame_panel/name_input"
+                    Layout.fillWidth: true
+                    // The longest name shows whole, in a smaller hand.
+                    minimumPixelSize: 15
+                }
+                NodeButton {
+                    nodeId: "menu/newgame_panel/classes"
+                    kind: "secondary"
+                    iconSprite: "ui_crown"
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                NodePanel {
+                    nodeId: "menu/newgame_panel/difficulty"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visible ? classes.implicitHeight : 0
+                    ColumnLayout {
+                        id: classes
+                        width: parent.width
+                        spacing: 10
+                        NodeLabel {
+                            nodeId: "menu/newgame_panel/difficulty/heading"
+                            textStyle: "small"
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+                        NodeButton {
+                            nodeId: "menu/newgame_panel/difficulty/beggar"
+                            kind: "secondary"
+                            iconSprite: "titul_1"
+                            Layout.fillWidth: true
+                        }
+                        NodeButton {
+                            nodeId: "menu/newgame_panel/difficulty/peasant"
+                            kind: "secondary"
+                            iconSprite: "titul_2"
+                            Layout.fillWidth: true
+                        }
+                        NodeButton {
+                            nodeId: "menu/newgame_panel/difficulty/craftsman"
+                            kind: "secondary"
+                            iconSprite: "titul_3"
+                            Layout.fillWidth: true
+                        }
+                        NodeLabel {
+                            nodeId: "menu/newgame_panel/difficulty/chosen"
+                            Layout.alignment: Qt.AlignHCenter
+                            color: Theme.gold
+                        }
                     }
                 }
-            }
-            NodeButton {
-                nodeId: "menu/newgame_panel/begin"
-                iconSprite: "ui_new_game"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: Theme.spacing
+                NodeButton {
+                    nodeId: "menu/newgame_panel/begin"
+                    iconSprite: "ui_new_game"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: Theme.spacing
+                }
             }
         }
     }
