@@ -124,19 +124,11 @@ int main(int argc, char** argv) {
         return show_start_error(app, message, "The game's files are damaged");
     }
     crown::GameBridge bridge(process);
+    qt_screen->set_start_size(size);
 
-    QQmlApplicationEngine engine;
-    crown::register_qml(engine, bridge);
-    // The window opens at its size, and the pictures are drawn once for it.
-    bridge.setRasterScale(crown::raster_scale_for(size));
-    engine.setInitialProperties({{"width", size.width()}, {"height", size.height()}});
-    engine.load(QUrl("qrc:/HumbleCrown/qml/Main.qml"));
-    if (engine.rootObjects().isEmpty()) return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    qt_os->set_window(window);
-    qt_screen->set_window(window);
-
-    // Lives as long as the window, so a store the script holds stays held in the picture.
+    // The script drives the game itself, so it plays before the window is built: the window
+    // opens on the screen the script led to, without first building the ones it passed. The
+    // runner lives as long as the window, so a store the script holds stays held in the picture.
     std::optional<crown::ScriptRunner> runner;
     if (parser.isSet(script_opt)) {
         std::ifstream in(parser.value(script_opt).toStdString());
@@ -153,6 +145,17 @@ int main(int argc, char** argv) {
         }
         if (runner->RunAll(in, parser.value(script_opt).toStdString(), std::cerr) != 0) return 2;
     }
+
+    QQmlApplicationEngine engine;
+    crown::register_qml(engine, bridge);
+    // The window opens at its size, and the pictures are drawn once for it.
+    bridge.setRasterScale(crown::raster_scale_for(size));
+    engine.setInitialProperties({{"width", size.width()}, {"height", size.height()}});
+    engine.load(QUrl("qrc:/HumbleCrown/qml/Main.qml"));
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    qt_os->set_window(window);
+    qt_screen->set_window(window);
 
     if (parser.isSet(shot_opt)) {
         const QString file = parser.value(shot_opt);

@@ -6,11 +6,11 @@
 namespace crown {
 
 float QtScreen::Width() const {
-    return window_ ? static_cast<float>(window_->width()) : 540.0f;
+    return static_cast<float>(window_ ? window_->width() : start_size_.width());
 }
 
 float QtScreen::Height() const {
-    return window_ ? static_cast<float>(window_->height()) : 960.0f;
+    return static_cast<float>(window_ ? window_->height() : start_size_.height());
 }
 
 void QtScreen::set_window(QWindow* window) {

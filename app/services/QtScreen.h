@@ -17,8 +17,9 @@ public:
     Vec2 PointerPosition() const override { return pointer_; }
     int TouchCount() const override { return touches_; }
 
-    // The window to measure and watch; until one is set the screen is the 540x960 design size.
+    // The window to measure and watch; until one is set the screen is the size it will open at.
     void set_window(QWindow* window);
+    void set_start_size(QSize size) { start_size_ = size; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +27,7 @@ protected:
 private:
     void point_at(QPointF p);
     QPointer<QWindow> window_;
+    QSize start_size_{540, 960};
     Vec2 pointer_{};
     int touches_ = 0;
 };
