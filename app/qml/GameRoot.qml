@@ -20,15 +20,14 @@ Rectangle {
         WoodBackground {
             anchors.fill: parent
         }
+        // Each screen is loaded by its file when its scene starts, so that the start reads
+        // only the files of the screen it shows.
         Loader {
             id: screen
             objectName: "screen"
             anchors.fill: parent
-            sourceComponent: Bridge.sceneName === "Game" ? gameScreen
-                           : Bridge.sceneName === "Main Menu" ? menuScreen : null
+            source: Bridge.sceneName === "Game" ? "screens/GameScreen.qml"
+                  : Bridge.sceneName === "Main Menu" ? "screens/MainMenuScreen.qml" : ""
         }
     }
-
-    Component { id: menuScreen; MainMenuScreen {} }
-    Component { id: gameScreen; GameScreen {} }
 }

@@ -9,8 +9,8 @@ NodePanel {
     nodeId: "game"
 
     // Every panel is built the first time the game shows it, then kept, so that the first
-    // frame waits only for what is in view. Set to build them all at once (the screen tests,
-    // to see every id each of them asks for).
+    // frame waits only for what is in view; a panel's file is read only then, too. Set to build
+    // them all at once (the screen tests, to see every id each of them asks for).
     property bool buildEveryPanel: false
 
     component Lazy: LazyPanel {
@@ -33,15 +33,15 @@ NodePanel {
         anchors.topMargin: topBar.visible ? topBar.height : 0
         anchors.bottomMargin: tabBar.visible ? tabBar.height : 0
 
-        Lazy { nodeId: "game/player"; sourceComponent: PlayerPanel {} }
-        Lazy { nodeId: "game/being"; sourceComponent: BeingPanel {} }
-        Lazy { nodeId: "game/belong"; sourceComponent: BelongPanel {} }
-        Lazy { nodeId: "game/work"; sourceComponent: WorkPanel {} }
-        Lazy { nodeId: "game/business"; sourceComponent: BusinessPanel {} }
-        Lazy { nodeId: "game/power"; sourceComponent: PowerPanel {} }
-        Lazy { nodeId: "game/battle"; sourceComponent: BattlePanel {} }
-        Lazy { nodeId: "game/settings"; sourceComponent: SettingsPanel {} }
-        Lazy { nodeId: "game/buy"; sourceComponent: BuyPanel {} }
+        Lazy { nodeId: "game/player"; source: "game/PlayerPanel.qml" }
+        Lazy { nodeId: "game/being"; source: "game/BeingPanel.qml" }
+        Lazy { nodeId: "game/belong"; source: "game/BelongPanel.qml" }
+        Lazy { nodeId: "game/work"; source: "game/WorkPanel.qml" }
+        Lazy { nodeId: "game/business"; source: "game/BusinessPanel.qml" }
+        Lazy { nodeId: "game/power"; source: "game/PowerPanel.qml" }
+        Lazy { nodeId: "game/battle"; source: "game/BattlePanel.qml" }
+        Lazy { nodeId: "game/settings"; source: "game/SettingsPanel.qml" }
+        Lazy { nodeId: "game/buy"; source: "game/BuyPanel.qml" }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
@@ -79,8 +79,8 @@ NodePanel {
     }
 
     // A work shift covers everything until the player takes the pay.
-    Lazy { nodeId: "game/shift"; z: 1.5; sourceComponent: ShiftScreen {} }
-    Lazy { nodeId: "game/day_report"; z: 2; sourceComponent: DayReport {} }
+    Lazy { nodeId: "game/shift"; z: 1.5; source: "game/ShiftScreen.qml" }
+    Lazy { nodeId: "game/day_report"; z: 2; source: "game/DayReport.qml" }
     // The help dialog and the veil come over any screen at a tap and are small: they are
     // ready from the start.
     AskDialog {}
