@@ -19,27 +19,37 @@ Rectangle {
     implicitHeight: body.childrenRect.height + body.y + padding + Theme.spacing / 2
 
     // Stitching: a dashed line just inside the edge.
-    Repeater {
-        model: 4
-        Row {
-            required property int index
-            readonly property bool horizontal: index < 2
-            x: horizontal ? 14 : index === 2 ? 9 : root.width - 7
-            y: horizontal ? (index === 0 ? 7 : root.height - 9) : 14
-            spacing: 6
-            Repeater {
-                model: Math.max(0, Math.floor(((parent.horizontal ? root.width : root.height) - 28) / 14))
-                Rectangle {
-                    width: 8
-                    height: 2
-                    color: Theme.gold
-                    opacity: 0.55
-                }
-            }
-            // Rows lay out horizontally; the side stitches stack by rotating the row.
-            rotation: horizontal ? 0 : 90
-            transformOrigin: Item.TopLeft
-        }
+    readonly property int stitchesAcross: Math.max(0, Math.floor((width - 28) / 14))
+    readonly property int stitchesDown: Math.max(0, Math.floor((height - 28) / 14))
+    Stitches {
+        x: 14
+        y: 7
+        count: root.stitchesAcross
+        color: Theme.gold
+        opacity: 0.55
+    }
+    Stitches {
+        x: 14
+        y: root.height - 9
+        count: root.stitchesAcross
+        color: Theme.gold
+        opacity: 0.55
+    }
+    Stitches {
+        x: 7
+        y: 14
+        vertical: true
+        count: root.stitchesDown
+        color: Theme.gold
+        opacity: 0.55
+    }
+    Stitches {
+        x: root.width - 9
+        y: 14
+        vertical: true
+        count: root.stitchesDown
+        color: Theme.gold
+        opacity: 0.55
     }
     Text {
         id: heading

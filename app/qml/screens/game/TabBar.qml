@@ -41,19 +41,12 @@ NodePanel {
             }
         }
         // Stitching along the top edge.
-        Row {
+        Stitches {
             x: 10
             y: 10
-            spacing: 6
-            Repeater {
-                model: Math.max(0, Math.floor((band.width - 20) / 14))
-                Rectangle {
-                    width: 8
-                    height: 2
-                    color: Theme.gold
-                    opacity: 0.35
-                }
-            }
+            count: Math.floor((band.width - 20) / 14)
+            color: Theme.gold
+            opacity: 0.35
         }
     }
 
