@@ -138,19 +138,19 @@ TEST(Resources, PicturesSoundsAndCreditsAreBundled) {
 }
 
 TEST(Resources, TheWoodIsBundledDrawnAtTheDesignSizeAndTwiceIt) {
-    // The PNGs are the SVG's own pixels, as the game would draw it at start.
+    // The pictures are the SVG's own pixels, as the game would draw it at start.
     for (const int scale : {1, 2}) {
-        const QString png = scale == 1 ? QStringLiteral(":/HumbleCrown/qml/images/wood.png")
-                                       : QStringLiteral(":/HumbleCrown/qml/images/wood-2x.png");
-        const QImage drawn(png);
-        ASSERT_FALSE(drawn.isNull()) << png.toStdString();
+        const QString file = scale == 1 ? QStringLiteral(":/HumbleCrown/qml/images/wood.ppm")
+                                        : QStringLiteral(":/HumbleCrown/qml/images/wood-2x.png");
+        const QImage drawn(file);
+        ASSERT_FALSE(drawn.isNull()) << file.toStdString();
         EXPECT_EQ(drawn.size(), QSize(540 * scale, 960 * scale));
         EXPECT_FALSE(drawn.hasAlphaChannel()) << "the planks cover the whole picture";
         QImageReader reader(QStringLiteral(":/HumbleCrown/qml/images/wood.svg"));
         reader.setScaledSize(drawn.size());
         const QImage svg = reader.read();
         ASSERT_FALSE(svg.isNull());
-        EXPECT_EQ(svg.convertToFormat(QImage::Format_RGB32), drawn) << png.toStdString();
+        EXPECT_EQ(svg.convertToFormat(QImage::Format_RGB32), drawn) << file.toStdString();
     }
 }
 

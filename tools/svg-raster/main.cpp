@@ -1,5 +1,5 @@
-// Draws an SVG picture into a PNG of the given size at build time, so that a large picture the
-// game shows at start is decoded, not drawn, while the game starts.
+// Draws an SVG picture into a PNG or PPM (by the name's ending) of the given size at build time,
+// so that a large picture the game shows at start is decoded, not drawn, while the game starts.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: svg-raster IN.svg OUT.png WIDTH HEIGHT\n");
+        std::fprintf(stderr, "usage: svg-raster IN.svg OUT.png|OUT.ppm WIDTH HEIGHT\n");
         return 1;
     }
     // No window is opened: the build machine needs no display.
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         for (int x = 0; x < width && opaque; ++x) opaque = qAlpha(line[x]) == 255;
     }
     if (opaque) image = image.convertToFormat(QImage::Format_RGB32);
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!image.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "svg-raster: cannot write %s\n", argv[2]);
         return 1;
     }
