@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 #include <QtQml>
 
 #include <algorithm>
@@ -18,7 +19,15 @@ bool load_fonts() {
     QDirIterator it(":/HumbleCrown/fonts");
     while (it.hasNext()) {
         const QString file = it.next();
-        if (QFontDatabase::addApplicationFont(file) < 0) {
+        // The faces lie uncompressed in the program: the font database reads them in place
+        // instead of a copy of each.
+        const QResource resource(file);
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          static_cast<qsizetype>(resource.size()))
+                : resource.uncompressedData();
+        if (QFontDatabase::addApplicationFontFromData(data) < 0) {
             std::fprintf(stderr, "humble-crown: cannot load the font %s\n", qPrintable(file));
             ok = false;
         }

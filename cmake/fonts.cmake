@@ -51,6 +51,7 @@ function(crown_add_fonts target)
     COMMENT "Giving the title face lining figures"
     VERBATIM)
   list(APPEND outputs "${title}")
+  # Stored uncompressed (the faces are compressed already), so they are used where they lie.
   qt_add_resources(${target} "crown_fonts" PREFIX "/HumbleCrown/fonts" BASE "${out_dir}"
-                   FILES ${outputs})
+                   FILES ${outputs} OPTIONS --no-compress)
 endfunction()
