@@ -119,6 +119,8 @@ Item {
             for (var h = 0; h < helps.length; ++h) {
                 tap(helps[h])
                 tryVerify(function() { return shown("game/ask_panel") }, 5000, "help opens")
+                // A dialog built as it opens is laid out by the frame that shows it.
+                waitForRendering(find("game/ask_panel"), 100)
                 texts.push(find("game/ask_panel/text").text)
                 verify(texts[h] !== "", helps[h] + " shows a text")
                 if (h === 1)

@@ -81,9 +81,9 @@ NodePanel {
     // A work shift covers everything until the player takes the pay.
     Lazy { nodeId: "game/shift"; z: 1.5; source: "game/ShiftScreen.qml" }
     Lazy { nodeId: "game/day_report"; z: 2; source: "game/DayReport.qml" }
-    // The help dialog and the veil come over any screen at a tap and are small: they are
-    // ready from the start.
-    AskDialog {}
+    // The help dialog stands over everything but the veil, which is small and comes at any
+    // switch of screen: it is ready from the start.
+    Lazy { nodeId: "game/ask_panel"; z: 100; source: "game/AskDialog.qml" }
     // Whether the game is being saved, and the question before leaving when it is not.
     SaveNotice {
         topMargin: (topBar.visible ? topBar.height : 0) + Theme.spacing
