@@ -1,9 +1,12 @@
 #include "Stitches.h"
 
+#include <QImage>
 #include <QQuickWindow>
-#include <QSGRectangleNode>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 #include <algorithm>
+#include <memory>
 
 namespace crown {
 
@@ -42,9 +45,30 @@ void Stitches::resize_to_dashes() {
     setImplicitSize(vertical_ ? kThickness : length, vertical_ ? length : kThickness);
 }
 
+namespace {
+
+// The dashes' node: one picture node a dash, all sharing one pixel of the colour. A picture's
+// edges fall on whole pixels wherever the item lies, as a plain rectangle's do; a rectangle node
+// drawn by the item would blur its edges over a third row at a fractional position.
+struct DashesNode : QSGNode {
+    std::unique_ptr<QSGTexture> pixel;
+    QColor color;
+};
+
+}  // namespace
+
 QSGNode* Stitches::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    QSGNode* root = old ? old : new QSGNode;
-    // One rectangle node a dash, kept from frame to frame; only a change of count adds or drops.
+    auto* root = old ? static_cast<DashesNode*>(old) : new DashesNode;
+    if (!root->pixel || root->color != color_) {
+        QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+        dot.fill(color_);
+        root->pixel.reset(window()->createTextureFromImage(dot));
+        root->color = color_;
+        for (QSGNode* n = root->firstChild(); n; n = n->nextSibling()) {
+            static_cast<QSGImageNode*>(n)->setTexture(root->pixel.get());
+        }
+    }
+    // Nodes are kept from frame to frame; only a change of count adds or drops some.
     int have = root->childCount();
     while (have > count_) {
         QSGNode* last = root->lastChild();
@@ -53,16 +77,18 @@ QSGNode* Stitches::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         --have;
     }
     while (have < count_) {
-        root->appendChildNode(window()->createRectangleNode());
+        QSGImageNode* dash = window()->createImageNode();
+        dash->setTexture(root->pixel.get());
+        dash->setFiltering(QSGTexture::Nearest);
+        root->appendChildNode(dash);
         ++have;
     }
     int i = 0;
     for (QSGNode* n = root->firstChild(); n; n = n->nextSibling(), ++i) {
-        auto* dash = static_cast<QSGRectangleNode*>(n);
+        auto* dash = static_cast<QSGImageNode*>(n);
         const qreal along = i * kStep;
         dash->setRect(vertical_ ? QRectF(0, along, kThickness, kDash)
                                 : QRectF(along, 0, kDash, kThickness));
-        dash->setColor(color_);
     }
     return root;
 }
