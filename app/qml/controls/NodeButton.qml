@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // A button bound to a ui node: a tap goes to the node; its caption is the node's "/text" label.
-Button {
+T.Button {
     id: root
     required property string nodeId
     // "primary" (gold), "secondary" (leather) or "danger".
@@ -22,6 +22,7 @@ Button {
     enabled: n.interactable
     implicitHeight: Theme.touchTarget
     implicitWidth: Math.max(Theme.touchTarget, contentItem.implicitWidth + 2 * Theme.spacing + 8)
+    padding: 4
     leftPadding: 12
     rightPadding: 12
     onClicked: n.click()

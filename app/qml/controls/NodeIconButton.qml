@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // A round button bound to a ui node that shows a picture or a single glyph and no caption:
 // a gold coin ("primary") or a leather stud ("secondary").
-Button {
+T.Button {
     id: root
     required property string nodeId
     // "primary" (gold) or "secondary" (leather with a gold rim).

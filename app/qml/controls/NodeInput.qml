@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // A text field bound to a ui node: select, typing and the end of editing go to the node.
-TextField {
+T.TextField {
     id: root
     required property string nodeId
     readonly property var n: Bridge.node(nodeId)
@@ -20,8 +20,10 @@ TextField {
     maximumLength: n.characterLimit > 0 ? 2 * n.characterLimit : 32767
     implicitHeight: Theme.touchTarget
     implicitWidth: 300
+    padding: 4
     leftPadding: Theme.spacing
     rightPadding: Theme.spacing
+    verticalAlignment: TextInput.AlignVCenter
     font.family: Theme.textFamily
     font.pixelSize: Math.max(minimumPixelSize, Math.min(Theme.bodySize, Math.floor(
         Theme.bodySize * (width - leftPadding - rightPadding - 2) / Math.max(1, full.advanceWidth))))

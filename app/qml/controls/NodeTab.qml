@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // One tab of a tab bar, bound to a ui node: a picture over the node's "/text" caption. The
 // selected tab sits on a dark plate under a gold ribbon.
-Button {
+T.Button {
     id: root
     required property string nodeId
     // Sprite id of the tab's picture.
