@@ -415,7 +415,7 @@ Item {
         function test_9_every_id_the_game_screen_asks_for_exists() {
             // Panels are built when first shown: build the ones no test opened too.
             find("game").buildEveryPanel = true
-            var layers = panelIds.concat(["game/shift", "game/ask_panel"])
+            var layers = panelIds.concat(["game/shift", "game/ask_panel", "save/leave_ask"])
             for (var i = 0; i < layers.length; ++i)
                 verify(find(layers[i]) !== null, layers[i] + " is built")
             compare(Bridge.unknownIds, [])

@@ -76,7 +76,7 @@ Item {
             compare(Bridge.sceneName, "Main Menu")
             var menu = findByObjectName(root, "menu")
             var dialogs = ["menu/saves_panel", "menu/saves_sure", "menu/newgame_sure",
-                           "menu/newgame_panel"]
+                           "menu/newgame_panel", "save/leave_ask"]
             menu.buildEveryPanel = true
             for (var i = 0; i < dialogs.length; ++i)
                 verify(findByObjectName(root, dialogs[i]) !== null, dialogs[i] + " is built")

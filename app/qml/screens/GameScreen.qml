@@ -88,7 +88,7 @@ NodePanel {
     SaveNotice {
         topMargin: (topBar.visible ? topBar.height : 0) + Theme.spacing
     }
-    LeaveAsk {}
+    Lazy { nodeId: "save/leave_ask"; z: 150; sourceComponent: LeaveAsk {} }
     Cutscene {
         anchors.fill: parent
     }

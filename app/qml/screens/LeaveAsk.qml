@@ -15,7 +15,7 @@ NodeDialog {
             Layout.preferredWidth: 56
             Layout.preferredHeight: 56
             source: "qrc:/HumbleCrown/icons/ui_save.svg"
-            sourceSize: Qt.size(56, 56)
+            sourceSize: Theme.raster(56, 56)
         }
         NodeLabel {
             nodeId: "save/leave_ask/text"

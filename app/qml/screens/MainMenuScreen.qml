@@ -23,8 +23,10 @@ NodePanel {
         anchors.verticalCenterOffset: -parent.height * 0.12
         width: Math.min(parent.width, parent.height * 0.6) * 0.95
         height: width
+        // Drawn once for the design screen, whatever the window does.
+        readonly property real designSide: Math.min(Theme.designWidth, Theme.designHeight * 0.6) * 0.95
         source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize: Theme.raster(designSide, designSide)
         opacity: 0.16
     }
 
@@ -241,7 +243,7 @@ NodePanel {
 
     // Whether the game is being saved, and the question before leaving when it is not.
     SaveNotice {}
-    LeaveAsk {}
+    Lazy { nodeId: "save/leave_ask"; z: 150; sourceComponent: LeaveAsk {} }
 
     // Shown while the game is loading.
     NodePanel {

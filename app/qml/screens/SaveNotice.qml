@@ -45,7 +45,7 @@ Item {
                 Layout.preferredHeight: 40
                 Layout.alignment: Qt.AlignVCenter
                 source: "qrc:/HumbleCrown/icons/ui_save.svg"
-                sourceSize: Qt.size(40, 40)
+                sourceSize: Theme.raster(40, 40)
             }
             NodeLabel {
                 nodeId: notice.textId
