@@ -20,7 +20,7 @@
 #include "bridge/GameBridge.h"
 #include "engine/Process.h"
 #include "scenes/Scenes.h"
-#include "services/QtAudio.h"
+#include "services/DeferredAudio.h"
 #include "services/QtOs.h"
 #include "services/QtScreen.h"
 #include "store/SqlitePrefStore.h"
@@ -80,7 +80,11 @@ int main(int argc, char** argv) {
 
     crown::Services services;
     services.log = std::make_unique<crown::StreamLog>(stderr, crown::LogLevel::Warning);
-    services.audio = crown::make_qt_audio(*services.log);
+    // The sound comes in after the first frame; until then the game's requests wait for it.
+    auto deferred_audio = std::make_unique<crown::DeferredAudio>(
+        [log = services.log.get()] { return crown::load_qt_audio(*log); });
+    crown::DeferredAudio* audio = deferred_audio.get();
+    services.audio = std::move(deferred_audio);
     std::string prefs_path;
     if (!parser.isSet(memory_opt)) {
         const QString path =
@@ -177,6 +181,15 @@ int main(int argc, char** argv) {
                 QCoreApplication::exit(0);
             },
             Qt::SingleShotConnection);
+    }
+
+    if (window) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [audio] { QTimer::singleShot(0, [audio] { audio->Start(); }); },
+            Qt::SingleShotConnection);
+    } else {
+        audio->Start();
     }
 
     bridge.startFrames();
