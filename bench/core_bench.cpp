@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/Format.h"
@@ -30,30 +31,53 @@ void BM_FormatF2(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatF2);
 
-// One player action: a handful of keys written, then the end of the frame commits them.
-void BM_SqliteActionCommit(benchmark::State& state) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("crown_bench_" + std::to_string(::getpid()) + ".sqlite");
-    std::filesystem::remove(path);
-    {
-        auto opened = crown::SqlitePrefStore::Open(path);
-        if (!opened.store) {
-            state.SkipWithError(opened.error.c_str());
-            return;
-        }
-        auto& s = *opened.store;
-        int i = 0;
-        for (auto _ : state) {
-            s.SetInt("amount_money", i);
-            s.SetInt("amount_health", i / 2);
-            s.SetInt("stuff_and_being" + std::to_string(i % 8 + 1), i % 5);
-            s.SetFloat("p_loyalty1", static_cast<float>(i) * 0.01f);
-            s.Commit();
-            ++i;
+// A save store in the temporary folder for one benchmark, removed with its logs afterwards.
+class TempStore {
+public:
+    explicit TempStore(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("crown_bench_" + name + "_" + std::to_string(::getpid()) + ".sqlite")) {
+        remove_files();
+        auto opened = crown::SqlitePrefStore::Open(path_);
+        store_ = std::move(opened.store);
+        error_ = std::move(opened.error);
+    }
+    ~TempStore() {
+        store_.reset();
+        remove_files();
+    }
+    // The store, or nullptr when it could not be opened (see error()).
+    crown::SqlitePrefStore* store() const { return store_.get(); }
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    void remove_files() const {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::remove(path_.string() + suffix);
         }
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::remove(path.string() + suffix);
+    std::filesystem::path path_;
+    std::unique_ptr<crown::SqlitePrefStore> store_;
+    std::string error_;
+};
+
+// One player action: a handful of keys written, then the end of the frame commits them.
+void BM_SqliteActionCommit(benchmark::State& state) {
+    TempStore temp("action");
+    if (!temp.store()) {
+        state.SkipWithError(temp.error().c_str());
+        return;
+    }
+    auto& s = *temp.store();
+    int i = 0;
+    for (auto _ : state) {
+        s.SetInt("amount_money", i);
+        s.SetInt("amount_health", i / 2);
+        s.SetInt("stuff_and_being" + std::to_string(i % 8 + 1), i % 5);
+        s.SetFloat("p_loyalty1", static_cast<float>(i) * 0.01f);
+        s.Commit();
+        ++i;
     }
 }
 BENCHMARK(BM_SqliteActionCommit);
@@ -61,32 +85,24 @@ BENCHMARK(BM_SqliteActionCommit);
 // A frame's commit while another program holds the store's write lock: it gives up within a few
 // milliseconds and tries again next frame, instead of stalling the frame.
 void BM_SqliteCommitWhileLocked(benchmark::State& state) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("crown_bench_locked_" + std::to_string(::getpid()) + ".sqlite");
-    std::filesystem::remove(path);
-    {
-        auto opened = crown::SqlitePrefStore::Open(path);
-        if (!opened.store) {
-            state.SkipWithError(opened.error.c_str());
-            return;
-        }
-        auto& s = *opened.store;
-        std::string error;
-        auto lock = crown::SqlitePrefStore::HoldWriteLock(path, error);
-        if (!lock) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        int i = 0;
-        for (auto _ : state) {
-            s.SetInt("amount_money", ++i);
-            s.Commit();
-        }
-        if (s.GetSaveState().saved()) state.SkipWithError("the commits went through the lock");
+    TempStore temp("locked");
+    if (!temp.store()) {
+        state.SkipWithError(temp.error().c_str());
+        return;
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::filesystem::remove(path.string() + suffix);
+    auto& s = *temp.store();
+    std::string error;
+    auto lock = crown::SqlitePrefStore::HoldWriteLock(temp.path(), error);
+    if (!lock) {
+        state.SkipWithError(error.c_str());
+        return;
     }
+    int i = 0;
+    for (auto _ : state) {
+        s.SetInt("amount_money", ++i);
+        s.Commit();
+    }
+    if (s.GetSaveState().saved()) state.SkipWithError("the commits went through the lock");
 }
 BENCHMARK(BM_SqliteCommitWhileLocked)->Unit(benchmark::kMillisecond);
 
