@@ -44,6 +44,11 @@ struct TestWorld {
         resources->Put("localization/English/English", "language_name = English\n");
         resources->Put("tables/BP_Numbers", numbers);
         resources->Put("localization/English/BP_NameDes", names);
+        std::string market;
+        for (int row = 0; row < 16; ++row) {
+            for (int f = 0; f < 10; ++f) market += f < 9 ? "100\t" : "100\n";
+        }
+        resources->Put("tables/Trade_Data", market);
     }
 
     // Runs frames for `seconds` at 60 frames a second.

@@ -95,13 +95,14 @@ TEST(CheckAssets, ReportsEachProblemByFileAndLine) {
     std::ostringstream out, err;
     EXPECT_EQ(check_assets(root.string(), out, err), 1);
     const std::string e = fs::path(root / "localization").string();
-    EXPECT_EQ(err.str(), e + "/English/English.txt:3: key 'a' is already defined\n" + e +
-                             "/Ukrainian/Ukrainian.txt:0: key 'b' is missing (English has it)\n" +
-                             root.string() +
-                             "/tables/BP_Numbers.txt:0: the shop's table is missing\n" + e +
-                             "/English/BP_NameDes.txt:0: the shop's table is missing\n" + e +
-                             "/Ukrainian/BP_NameDes.txt:0: the shop's table is missing\n"
-                             "assets: 5 problem(s)\n");
+    EXPECT_EQ(err.str(),
+              e + "/English/English.txt:3: key 'a' is already defined\n" + e +
+                  "/Ukrainian/Ukrainian.txt:0: key 'b' is missing (English has it)\n" +
+                  root.string() + "/tables/BP_Numbers.txt:0: the shop's table is missing\n" + e +
+                  "/English/BP_NameDes.txt:0: the shop's table is missing\n" + e +
+                  "/Ukrainian/BP_NameDes.txt:0: the shop's table is missing\n" + root.string() +
+                  "/tables/Trade_Data.txt:0: the market's table is missing\n"
+                  "assets: 6 problem(s)\n");
     EXPECT_EQ(check_assets((root / "nowhere").string(), out, err), 1);
     fs::remove_all(root);
 

@@ -7,6 +7,7 @@
 #include "GameWorld.h"
 #include "scenes/ResourceCheck.h"
 #include "shop/ShopTables.h"
+#include "trade/MarketTable.h"
 
 namespace crown {
 namespace {
@@ -19,13 +20,20 @@ const char* kUkrainianNames = "localization/Ukrainian/BP_NameDes";
 const char* kRussianNames = "localization/Russian/BP_NameDes";
 
 // A numbers table whose every cell tells its own place: row * 100 + cell.
-std::string numbers(const char* line_end = "\n") {
+std::string numbers(const char* line_end = "\n", int rows = 14, int cells = 25) {
     std::string t;
-    for (int r = 1; r <= 14; ++r) {
-        for (int f = 1; f <= 25; ++f) t += std::to_string(r * 100 + f) + (f < 25 ? "\t" : "");
+    for (int r = 1; r <= rows; ++r) {
+        for (int f = 1; f <= cells; ++f) {
+            t += std::to_string(r * 100 + f) + (f < cells ? "\t" : "");
+        }
         t += line_end;
     }
     return t;
+}
+
+// The market's table in the same way: 16 rows of 10.
+std::string market() {
+    return numbers("\n", 16, 10);
 }
 
 // Three languages that agree, and the shop's tables: what the game ships, in small.
@@ -47,6 +55,7 @@ void put_sound_files(MemoryTextResources& r) {
           "local_day = День\n"
           "saves_sure_text = Загрузить жизнь {1} из слота {0}?\n");
     r.Put(kShopNumbersResource, numbers());
+    r.Put(kMarketResource, market());
     r.Put(kEnglishNames, shop_names_table("en"));
     r.Put(kUkrainianNames, shop_names_table("uk"));
     r.Put(kRussianNames, shop_names_table("ру"));
@@ -73,7 +82,7 @@ TEST(ResourceCheck, TheShippedFilesInSmallAreSound) {
     MemoryTextResources r;
     put_sound_files(r);
     EXPECT_TRUE(check_resources(r).problems.empty());
-    EXPECT_EQ(check_resources(r).files, 7);
+    EXPECT_EQ(check_resources(r).files, 8);
     // Windows line ends in the numbers and a byte-order mark are no damage.
     r.Put(kShopNumbersResource, numbers("\r\n"));
     edit(r, kUkrainian, [](std::string& t) { t = "\xEF\xBB\xBF" + t; });
@@ -181,6 +190,22 @@ TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
          },
          {"tables/BP_Numbers:14: the file ends inside this line, with no line break: is it cut "
           "short?"}},
+
+        // The market's table.
+        {"a price in the market below nothing",
+         [](auto& r) { swap_text(r, kMarketResource, "\t305\t", "\t-305\t"); },
+         {"tables/Trade_Data:3: cell 5 is -305, outside 0 to 100000000"}},
+        {"a price in the market written with its decimals",
+         [](auto& r) { swap_text(r, kMarketResource, "\t1207\t", "\t12.07\t"); },
+         {"tables/Trade_Data:12: field 7 ('12.07') is not a whole number"}},
+        {"the market's event rows lost",
+         [](auto& r) {
+             edit(r, kMarketResource, [](std::string& t) { t.resize(t.find("1301")); });
+         },
+         {"tables/Trade_Data:13: the market table has 121 fields, 160 are needed (16 rows of 10)"}},
+        {"the market's table missing",
+         [](auto& r) { r.Remove(kMarketResource); },
+         {"tables/Trade_Data:0: the market's table is missing"}},
 
         // The names tables.
         {"a tab inside a name",

@@ -1,5 +1,7 @@
 #include "common/Text.h"
 
+#include <charconv>
+
 namespace crown {
 
 std::vector<std::string> split_cells(std::string_view text) {
@@ -13,6 +15,38 @@ std::vector<std::string> split_cells(std::string_view text) {
     }
     cells.emplace_back(text.substr(start));
     return cells;
+}
+
+TableCells cut_table(std::string_view text) {
+    TableCells c;
+    c.text = split_cells(text);
+    int line = 1;
+    std::size_t pos = 0;
+    for (const std::string& cell : c.text) {
+        c.line.push_back(line);
+        pos += cell.size();
+        if (pos < text.size() && text[pos] == '\n') ++line;
+        ++pos;
+    }
+    return c;
+}
+
+std::string_view trim(std::string_view text) {
+    const char* ws = " \t\r\n";
+    const auto b = text.find_first_not_of(ws);
+    if (b == std::string_view::npos) return {};
+    return text.substr(b, text.find_last_not_of(ws) - b + 1);
+}
+
+std::optional<int> parse_whole(std::string_view text) {
+    text = trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return v;
 }
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {

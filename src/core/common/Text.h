@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,26 @@ namespace crown {
 // Splits a table's text at every tab and line feed, keeping empty cells (two separators in a row
 // give an empty cell; a trailing separator gives a trailing empty cell). Carriage returns stay.
 std::vector<std::string> split_cells(std::string_view text);
+
+// Something wrong in a table, by its line (1 for the first).
+struct TableProblem {
+    int line = 0;
+    std::string what;
+};
+
+// A table's cells, cut as split_cells cuts them, with the line each one sits on (1 for the first).
+struct TableCells {
+    std::vector<std::string> text;
+    std::vector<int> line;
+};
+TableCells cut_table(std::string_view text);
+
+// The text without the spaces, tabs and line ends around it.
+std::string_view trim(std::string_view text);
+
+// A cell or a typed text read as a whole decimal number: white space around it is ignored and a
+// sign may lead; none when it is anything else or does not fit in 32 bits.
+std::optional<int> parse_whole(std::string_view text);
 
 // Replaces every occurrence of `from` (not empty) with `to`.
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);

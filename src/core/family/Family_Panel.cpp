@@ -22,5 +22,11 @@ int Family_Panel::Streng_Family() const {
 float Family_Panel::BlackSwith_Modificator() const {
     return 1.0f;
 }
+float Family_Panel::Business_Modificator() const {
+    return 0.0f;
+}
+int Family_Panel::Bank_Limit() const {
+    return 0;
+}
 
 }  // namespace crown

@@ -26,6 +26,10 @@ public:
     int Streng_Family() const;
     // Share of the smith's price left by the blacksmiths among friends (1 with none).
     float BlackSwith_Modificator() const;
+    // Extra share of the business yield the family's trader and merchant's daughter bring.
+    float Business_Modificator() const;
+    // What the family's banker and moneylender add to the bank's loan limit.
+    int Bank_Limit() const;
 
 private:
     Process& process_;

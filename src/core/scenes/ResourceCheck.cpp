@@ -11,6 +11,7 @@
 #include "localization/DropDownLocale.h"
 #include "localization/Locale.h"
 #include "shop/ShopTables.h"
+#include "trade/MarketTable.h"
 
 namespace crown {
 
@@ -57,6 +58,11 @@ bool read_names(std::string_view text, std::vector<TableProblem>* problems) {
     return read_shop_names(text, scratch, problems);
 }
 
+bool read_market(std::string_view text, std::vector<TableProblem>* problems) {
+    Market_Trade::Shared scratch;
+    return read_market_table(text, scratch, problems);
+}
+
 const ResourceRule kRules[] = {
     {.path = "",
      .per_language = true,
@@ -78,6 +84,14 @@ const ResourceRule kRules[] = {
      .cells = kShopNamesPerRow,
      .cell = {.number = false},
      .read = read_names},
+    {.path = kMarketResource,
+     .per_language = false,
+     .format = Format::Table,
+     .missing = "the market's table is missing",
+     .rows = kMarketRows,
+     .cells = kMarketPerRow,
+     .cell = {.number = true, .min = 0, .max = kMarketNumberMax},
+     .read = read_market},
 };
 
 // Past this many problems in one file the rest are only counted: the file is damaged either way.
@@ -182,13 +196,6 @@ void check_key_file(const std::string& text, Copy& copy) {
 
 // A cell's or a text's kind, as English and a translation must share it.
 enum class Kind { Empty, Number, Text };
-
-std::string_view trim(std::string_view s) {
-    const char* ws = " \t\r\n";
-    const auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
 
 // The whole number a text reads as, an optional sign before it and white space around it.
 std::optional<long long> whole_number(std::string_view s) {

@@ -141,7 +141,12 @@ void High_Panel_Opening::Ohota_Exit() {
 
 void High_Panel_Opening::Business_Build() {
     open_child(kBusinessBuild, kBusiness);
-    if (Business_Script) Business_Script->Profit_TMP_Update();
+    if (Business_Script) {
+        // The prices carry the buy and sell words: show them in the language of today.
+        Business_Script->Selo_Cost_Calculate();
+        Business_Script->Town_Cost_Calculate();
+        Business_Script->Profit_TMP_Update();
+    }
 }
 
 void High_Panel_Opening::Business_Build_Exit() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Text.h"
 #include "shop/Buy_Panel.h"
 
 namespace crown {
@@ -20,12 +21,6 @@ inline constexpr int kShopNamesPerRow = 10;
 // Every number of the table is a gain, a cost, a reserve or a need, so none is below 0; none is
 // anywhere near this either, which keeps every daily sum of them far from overflowing.
 inline constexpr int kShopNumberMax = 100'000'000;
-
-// Something wrong in a shop table, by its line (1 for the first).
-struct TableProblem {
-    int line = 0;
-    std::string what;
-};
 
 // Reads the numbers table: 350 fields cut at tabs and line feeds, 25 per catalogue row, in
 // five groups of five (health, glory, strength, money lost, cost). Returns false, filling

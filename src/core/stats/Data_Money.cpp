@@ -219,7 +219,7 @@ void Data_Money::Titul_Glory(Process& process) {
         return;
     }
     process.state<Data_Money::Shared>().titul_glory = kTable[t - 1].glory;
-    process.state<Business_Panel::Shared>().borrow_titul_limit = kTable[t - 1].limit;
+    Business_Panel::Borrow_Titul_Limit(process, kTable[t - 1].limit);
 }
 
 void Data_Money::Titul_Event() {
@@ -325,6 +325,7 @@ void Data_Money::UpdateLocaleData() {
     for (std::size_t n = 1; n <= 29; ++n) s_.texts.apply(process_, n, s_.ask_messeges[n]);
     Buy_Panel::UpdateLocale(process_);
     Player_Panel::UpdateLocale(process_);
+    Business_Panel::UpdateLocale(process_);
 }
 
 void Data_Money::NewDay() {

@@ -51,6 +51,10 @@ inline constexpr const char* kAskWork = "game/work/ask_shift";
 inline constexpr const char* kAskStanding = "game/work/ask_standing";
 inline constexpr const char* kAskShift = "game/shift/ask_shift";
 inline constexpr const char* kAskTable = "game/shift/table/ask_table";
+inline constexpr const char* kAskVillages = "game/business_build/ask_villages";
+inline constexpr const char* kAskLoan = "game/business_build/ask_loan";
+inline constexpr const char* kAskTrade = "game/inventar/ask_trade";
+inline constexpr const char* kAskRumors = "game/inventar/ask_rumors";
 
 inline constexpr const char* kAskPanel = "game/ask_panel";
 inline constexpr const char* kAskText = "game/ask_panel/text";

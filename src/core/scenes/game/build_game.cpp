@@ -37,11 +37,13 @@ struct AskButton {
     int number;
 };
 constexpr AskButton kAskButtons[] = {
-    {game_nodes::kAskPlus, 1},   {game_nodes::kAskMinus, 2},      {game_nodes::kAskTime, 3},
-    {game_nodes::kAskHealth, 4}, {game_nodes::kAskGlory, 5},      {game_nodes::kAskMoney, 6},
-    {game_nodes::kAskTitul, 7},  {game_nodes::kAskGoods, 8},      {game_nodes::kAskEstate, 8},
-    {game_nodes::kAskBooks, 9},  {game_nodes::kAskWorkshops, 10}, {game_nodes::kAskWork, 11},
-    {game_nodes::kAskShift, 11}, {game_nodes::kAskStanding, 12},  {game_nodes::kAskTable, 13},
+    {game_nodes::kAskPlus, 1},      {game_nodes::kAskMinus, 2},      {game_nodes::kAskTime, 3},
+    {game_nodes::kAskHealth, 4},    {game_nodes::kAskGlory, 5},      {game_nodes::kAskMoney, 6},
+    {game_nodes::kAskTitul, 7},     {game_nodes::kAskGoods, 8},      {game_nodes::kAskEstate, 8},
+    {game_nodes::kAskBooks, 9},     {game_nodes::kAskWorkshops, 10}, {game_nodes::kAskWork, 11},
+    {game_nodes::kAskShift, 11},    {game_nodes::kAskStanding, 12},  {game_nodes::kAskTable, 13},
+    {game_nodes::kAskVillages, 14}, {game_nodes::kAskLoan, 15},      {game_nodes::kAskTrade, 16},
+    {game_nodes::kAskRumors, 17},
 };
 
 void build_nodes(ui::UiModel& ui) {
@@ -86,6 +88,7 @@ void build_game(Scene& scene) {
     build_nodes(ui);
     build_shell_nodes(scene, parts);
     build_work_nodes(scene, parts);
+    build_trade_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
     for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
     build_save_nodes(scene, parts.localized);
@@ -131,6 +134,7 @@ void build_game(Scene& scene) {
     high.B_Tech_Script = &tech;
     wire_shell(scene, parts);
     wire_work(scene, parts);
+    wire_trade(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);
