@@ -420,13 +420,20 @@ TEST(Rumours, GloryBuysAnswersOfThreeDepths) {
     }
 }
 
-TEST(Trade, TheCityAndTheGoodsComeBackFromTheStore) {
+TEST(Trade, TheCityTheGoodsAndTheLoanComeBackFromTheStore) {
     TradeWorld w(0, [](PrefStore& p) {
         p.SetInt("current_tradecity", 12);
         p.SetInt("amount_goods_9", 7);
+        p.SetInt("amount_goods_4", -30);
+        p.SetInt("borrow_amount", -5000);
     });
     EXPECT_EQ(w.m().current_city, 1);
     EXPECT_EQ(w.m().amount_goods[9], 7);
+    // Nothing below zero is taken from a damaged store, and the store is put right.
+    EXPECT_EQ(w.m().amount_goods[4], 0);
+    EXPECT_EQ(w.prefs->GetInt("amount_goods_4"), 0);
+    EXPECT_EQ(w.prefs->GetInt("borrow_amount"), 0);
+    EXPECT_EQ(w.stats().propan_minus_money, 0);
     w.click("game/tabs/business");
     EXPECT_EQ(w.text("game/business/city_name"), "Northmarch");
     EXPECT_EQ(w.scene().ui().image("game/business/city_image").sprite(), "city_1");

@@ -11,6 +11,7 @@
 #include "stats/GameDayTime.h"
 #include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
+#include "trade/Market_Trade.h"
 #include "ui/UiModel.h"
 
 namespace crown::probe {
@@ -69,6 +70,10 @@ std::vector<Invariants::Mirror> build_mirrors() {
         m.push_back({"business_workshop" + std::to_string(i + 1),
                      [i](const Process& p) { return shared<Buy_Panel>(p).business_workshop[i]; }});
     }
+    for (int i = 0; i < Market_Trade::kGoods; ++i) {
+        m.push_back({"amount_goods_" + std::to_string(i),
+                     [i](const Process& p) { return shared<Market_Trade>(p).amount_goods[i]; }});
+    }
     for (int i = 0; i < 10; ++i) {
         m.push_back(
             {"book_and_picture" + std::to_string(i + 1),
@@ -116,6 +121,9 @@ void Invariants::bounds(std::vector<std::string>& out, const char* when) const {
     if (s.health < 0) fail("health " + std::to_string(s.health) + " is negative");
     if (s.glory < 0) fail("glory " + std::to_string(s.glory) + " is negative");
     if (s.money < 0) fail("money " + std::to_string(s.money) + " is negative");
+    for (int units : process_.state<Market_Trade::Shared>().amount_goods) {
+        if (units < 0) fail("a stock of " + std::to_string(units) + " goods is negative");
+    }
     if (s.health > s.zapas_health) {
         fail("health " + std::to_string(s.health) + " is above the reserve " +
              std::to_string(s.zapas_health));

@@ -22,7 +22,12 @@ void Business_Panel::Awake() {
     PrefStore& prefs = process_.prefs();
     s_.selo_number = prefs.GetInt("selo_number");
     s_.town_number = prefs.GetInt("town_number");
+    // A debt below nothing would pay interest to the player.
     borrow_amount = prefs.GetInt("borrow_amount");
+    if (borrow_amount < 0) {
+        borrow_amount = 0;
+        prefs.SetInt("borrow_amount", 0);
+    }
 }
 
 void Business_Panel::Start() {

@@ -65,7 +65,14 @@ void Market_Trade::Awake() {
     PrefStore& prefs = process_.prefs();
     const int city = prefs.GetInt("current_tradecity");
     s_.current_city = city >= 1 && city <= kCities ? city : 1;
-    for (int g = 0; g < kGoods; ++g) s_.amount_goods[g] = prefs.GetInt(goods_key(g));
+    // A stock below nothing is no stock: it would sell for a debt and buy room that is not there.
+    for (int g = 0; g < kGoods; ++g) {
+        s_.amount_goods[g] = prefs.GetInt(goods_key(g));
+        if (s_.amount_goods[g] < 0) {
+            s_.amount_goods[g] = 0;
+            store_goods(g);
+        }
+    }
 }
 
 void Market_Trade::Start() {
