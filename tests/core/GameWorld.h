@@ -43,6 +43,8 @@ struct GameWorld : TestWorld {
     const std::vector<int>& events() const {
         return process->state<EventPanel::Shared>().text_only_events;
     }
+    // The rows the last new day showed.
+    const std::vector<int>& shown_events() const { return scene().get<EventPanel>().shown_rows; }
     std::string text(const char* id) const { return scene().label(id).text(); }
     bool shown(const char* id) const { return scene().ui().node(id).active_in_hierarchy(); }
     // A tap; a hidden or disabled button is a fault of the test.

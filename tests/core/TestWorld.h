@@ -49,6 +49,9 @@ struct TestWorld {
             for (int f = 0; f < 10; ++f) market += f < 9 ? "100\t" : "100\n";
         }
         resources->Put("tables/Trade_Data", market);
+        std::string events;
+        for (int row = 0; row < 85; ++row) events += "0\t0\t\t\t\t\n";
+        resources->Put("localization/English/Events_Only", events);
     }
 
     // Runs frames for `seconds` at 60 frames a second.

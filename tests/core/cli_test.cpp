@@ -101,8 +101,10 @@ TEST(CheckAssets, ReportsEachProblemByFileAndLine) {
                   root.string() + "/tables/BP_Numbers.txt:0: the shop's table is missing\n" + e +
                   "/English/BP_NameDes.txt:0: the shop's table is missing\n" + e +
                   "/Ukrainian/BP_NameDes.txt:0: the shop's table is missing\n" + root.string() +
-                  "/tables/Trade_Data.txt:0: the market's table is missing\n"
-                  "assets: 6 problem(s)\n");
+                  "/tables/Trade_Data.txt:0: the market's table is missing\n" + e +
+                  "/English/Events_Only.txt:0: the event table is missing\n" + e +
+                  "/Ukrainian/Events_Only.txt:0: the event table is missing\n"
+                  "assets: 8 problem(s)\n");
     EXPECT_EQ(check_assets((root / "nowhere").string(), out, err), 1);
     fs::remove_all(root);
 

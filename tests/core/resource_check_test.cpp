@@ -36,6 +36,19 @@ std::string market() {
     return numbers("\n", 16, 10);
 }
 
+// An event table: row r gives r coins, with a title and a story that say which row and language.
+std::string events(const std::string& tag) {
+    std::string t;
+    for (int r = 0; r < 85; ++r) {
+        t += "3\t" + std::to_string(r) + "\t" + tag + " title " + std::to_string(r) + "\t" + tag +
+             " story " + std::to_string(r) + "\t\t\n";
+    }
+    return t;
+}
+const char* kEnglishEvents = "localization/English/Events_Only";
+const char* kUkrainianEvents = "localization/Ukrainian/Events_Only";
+const char* kRussianEvents = "localization/Russian/Events_Only";
+
 // Three languages that agree, and the shop's tables: what the game ships, in small.
 void put_sound_files(MemoryTextResources& r) {
     r.Put(kEnglish,
@@ -59,6 +72,9 @@ void put_sound_files(MemoryTextResources& r) {
     r.Put(kEnglishNames, shop_names_table("en"));
     r.Put(kUkrainianNames, shop_names_table("uk"));
     r.Put(kRussianNames, shop_names_table("ру"));
+    r.Put(kEnglishEvents, events("en"));
+    r.Put(kUkrainianEvents, events("uk"));
+    r.Put(kRussianEvents, events("ру"));
 }
 
 // Changes one resource's text in place.
@@ -82,7 +98,7 @@ TEST(ResourceCheck, TheShippedFilesInSmallAreSound) {
     MemoryTextResources r;
     put_sound_files(r);
     EXPECT_TRUE(check_resources(r).problems.empty());
-    EXPECT_EQ(check_resources(r).files, 8);
+    EXPECT_EQ(check_resources(r).files, 11);
     // Windows line ends in the numbers and a byte-order mark are no damage.
     r.Put(kShopNumbersResource, numbers("\r\n"));
     edit(r, kUkrainian, [](std::string& t) { t = "\xEF\xBB\xBF" + t; });
@@ -161,7 +177,8 @@ TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
          {"localization/Japanese/Japanese:0: key 'language_name' is missing (English has it)",
           "localization/Japanese/Japanese:0: key 'buy_locale' is missing (English has it)",
           "localization/Japanese/Japanese:0: key 'saves_sure_text' is missing (English has it)",
-          "localization/Japanese/BP_NameDes:0: the shop's table is missing"}},
+          "localization/Japanese/BP_NameDes:0: the shop's table is missing",
+          "localization/Japanese/Events_Only:0: the event table is missing"}},
 
         // The numbers table.
         {"a negative price",
@@ -206,6 +223,19 @@ TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
         {"the market's table missing",
          [](auto& r) { r.Remove(kMarketResource); },
          {"tables/Trade_Data:0: the market's table is missing"}},
+
+        // The event tables.
+        {"a reward written in words",
+         [](auto& r) { swap_text(r, kRussianEvents, "3\t40\t", "3\tforty\t"); },
+         {"localization/Russian/Events_Only:41: cell 2 ('forty') is not a whole number"}},
+        {"an event row lost",
+         [](auto& r) {
+             edit(r, kEnglishEvents, [](std::string& t) { t.resize(t.find("3\t84\t")); });
+         },
+         {"localization/English/Events_Only:84: the file ends after row 84 of 85"}},
+        {"a language without its event table",
+         [](auto& r) { r.Remove(kUkrainianEvents); },
+         {"localization/Ukrainian/Events_Only:0: the event table is missing"}},
 
         // The names tables.
         {"a tab inside a name",

@@ -210,7 +210,7 @@ TEST(Titles, RisesAreAnnouncedOnceAndNotOnTheFirstDay) {
     // First new day since loading: title 2 is recorded, nothing announced.
     EXPECT_EQ(w.stats().titul, 2);
     EXPECT_EQ(w.stats().titul_event, 2);
-    EXPECT_TRUE(w.events().empty());
+    EXPECT_TRUE(w.shown_events().empty());
     EXPECT_EQ(w.stats().propan_plus_glory, 10);
     w.click(kReportClose);
 
@@ -218,7 +218,7 @@ TEST(Titles, RisesAreAnnouncedOnceAndNotOnTheFirstDay) {
     w.process->state<YDomaine_Panel::Shared>().amount_selo = 21;  // from title 2 straight to 7
     w.click(kNextDay);
     EXPECT_EQ(w.stats().titul, 7);
-    EXPECT_EQ(w.events(), (std::vector<int>{13}));
+    EXPECT_EQ(w.shown_events(), (std::vector<int>{13}));
     w.click(kReportClose);
 
     // A fall and a regain is not announced again.
@@ -227,7 +227,7 @@ TEST(Titles, RisesAreAnnouncedOnceAndNotOnTheFirstDay) {
     w.click(kReportClose);
     w.process->state<YDomaine_Panel::Shared>().amount_selo = 21;
     w.click(kNextDay);
-    EXPECT_EQ(w.events(), (std::vector<int>{13}));
+    EXPECT_TRUE(w.shown_events().empty());
 }
 
 TEST(Balance, StandingWorkAndItsSources) {
@@ -328,7 +328,7 @@ TEST(NewDay, SequenceShowsTheReportCountsTheDayAndClosesBack) {
     EXPECT_EQ(w.prefs->GetInt("day_of_game"), 100);
     EXPECT_EQ(w.clock().TimerDay(), 0.0f);
     // Running out of money comes before the hundredth-day news.
-    EXPECT_EQ(w.events(), (std::vector<int>{6, 3}));
+    EXPECT_EQ(w.shown_events(), (std::vector<int>{6, 3}));
     ASSERT_EQ(w.audio->shots.size(), 1u);
     EXPECT_EQ(w.audio->shots[0].clip, "newday");
     EXPECT_EQ(w.audio->shots[0].volume, 0.5f);

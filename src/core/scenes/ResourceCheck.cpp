@@ -8,8 +8,10 @@
 
 #include "common/Text.h"
 #include "engine/Process.h"
+#include "family/EventPanel.h"
 #include "localization/DropDownLocale.h"
 #include "localization/Locale.h"
+#include "localization/Localization_Event.h"
 #include "shop/ShopTables.h"
 #include "trade/MarketTable.h"
 
@@ -40,9 +42,12 @@ struct ResourceRule {
     Format format;
     // What to say when it is not there.
     const char* missing;
-    // A table: exactly `rows` lines of `cells` cells cut at tabs, each as `cell` says.
+    // A table: exactly `rows` lines of `cells` cells cut at tabs, each as `cell` says but the
+    // first `leading` of a line, which are as `lead` says.
     int rows = 0, cells = 0;
     CellRule cell{};
+    int leading = 0;
+    CellRule lead{};
     // The game's own reader of the table, whose verdict comes first: what it cannot read is
     // what matters most.
     bool (*read)(std::string_view text, std::vector<TableProblem>* problems) = nullptr;
@@ -62,6 +67,9 @@ bool read_market(std::string_view text, std::vector<TableProblem>* problems) {
     Market_Trade::Shared scratch;
     return read_market_table(text, scratch, problems);
 }
+
+// No reward or loss of an event comes near this; a code of a person offered is 1 to 21.
+constexpr int kEventAmountMax = 100'000'000;
 
 const ResourceRule kRules[] = {
     {.path = "",
@@ -92,6 +100,15 @@ const ResourceRule kRules[] = {
      .cells = kMarketPerRow,
      .cell = {.number = true, .min = 0, .max = kMarketNumberMax},
      .read = read_market},
+    {.path = Resours::Localization::Localization_Event::kResource,
+     .per_language = true,
+     .format = Format::Table,
+     .missing = "the event table is missing",
+     .rows = EventPanel::kRows,
+     .cells = EventPanel::kCellsPerRow,
+     .cell = {.number = false},
+     .leading = 2,
+     .lead = {.number = true, .min = -kEventAmountMax, .max = kEventAmountMax}},
 };
 
 // Past this many problems in one file the rest are only counted: the file is damaged either way.
@@ -356,20 +373,22 @@ void check_table(const ResourceRule& rule, const std::string& text, Copy& copy) 
         }
         for (std::size_t f = 0; f < cells.size(); ++f) {
             const std::string cell = "cell " + std::to_string(f + 1);
-            if (!rule.cell.number) {
+            const CellRule& as = static_cast<int>(f) < rule.leading ? rule.lead : rule.cell;
+            if (!as.number) {
                 if (cells[f].find('\r') != std::string::npos) {
                     copy.add(r + 1, cell + " holds a carriage return (save with plain line feeds)");
                 }
                 continue;
             }
             const auto v = whole_number(cells[f]);
+            // A translation's broken number is told once, not again as a change of kind.
+            if (!v || *v < as.min || *v > as.max) shaped = false;
             if (!v) {
                 copy.add(r + 1,
                          cell + " (" + in_quotes(trim(cells[f])) + ") is not a whole number");
-            } else if (*v < rule.cell.min || *v > rule.cell.max) {
+            } else if (*v < as.min || *v > as.max) {
                 copy.add(r + 1, cell + " is " + std::to_string(*v) + ", outside " +
-                                    std::to_string(rule.cell.min) + " to " +
-                                    std::to_string(rule.cell.max));
+                                    std::to_string(as.min) + " to " + std::to_string(as.max));
             }
         }
     }

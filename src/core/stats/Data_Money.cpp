@@ -326,6 +326,7 @@ void Data_Money::UpdateLocaleData() {
     Buy_Panel::UpdateLocale(process_);
     Player_Panel::UpdateLocale(process_);
     Business_Panel::UpdateLocale(process_);
+    Family_Panel::UpdateLocale(process_);
 }
 
 void Data_Money::NewDay() {

@@ -55,6 +55,8 @@ inline constexpr const char* kAskVillages = "game/business_build/ask_villages";
 inline constexpr const char* kAskLoan = "game/business_build/ask_loan";
 inline constexpr const char* kAskTrade = "game/inventar/ask_trade";
 inline constexpr const char* kAskRumors = "game/inventar/ask_rumors";
+inline constexpr const char* kAskFamily = "game/family/ask_family";
+inline constexpr const char* kAskEvent = "game/event/ask_event";
 
 inline constexpr const char* kAskPanel = "game/ask_panel";
 inline constexpr const char* kAskText = "game/ask_panel/text";

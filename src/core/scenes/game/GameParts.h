@@ -66,6 +66,8 @@ void build_work_nodes(Scene& scene, GameParts& parts);
 void wire_work(Scene& scene, GameParts& parts);
 void build_trade_nodes(Scene& scene, GameParts& parts);
 void wire_trade(Scene& scene, GameParts& parts);
+void build_family_nodes(Scene& scene, GameParts& parts);
+void wire_family(Scene& scene, GameParts& parts);
 // Makes the fixed-text labels and the language's tables follow the chosen language.
 void add_localizers(Scene& scene, GameParts& parts);
 // The shop's, the battles' and the events' tables in the chosen language.

@@ -43,7 +43,7 @@ constexpr AskButton kAskButtons[] = {
     {game_nodes::kAskBooks, 9},     {game_nodes::kAskWorkshops, 10}, {game_nodes::kAskWork, 11},
     {game_nodes::kAskShift, 11},    {game_nodes::kAskStanding, 12},  {game_nodes::kAskTable, 13},
     {game_nodes::kAskVillages, 14}, {game_nodes::kAskLoan, 15},      {game_nodes::kAskTrade, 16},
-    {game_nodes::kAskRumors, 17},
+    {game_nodes::kAskRumors, 17},   {game_nodes::kAskFamily, 18},    {game_nodes::kAskEvent, 19},
 };
 
 void build_nodes(ui::UiModel& ui) {
@@ -89,6 +89,7 @@ void build_game(Scene& scene) {
     build_shell_nodes(scene, parts);
     build_work_nodes(scene, parts);
     build_trade_nodes(scene, parts);
+    build_family_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
     for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
     build_save_nodes(scene, parts.localized);
@@ -135,6 +136,7 @@ void build_game(Scene& scene) {
     wire_shell(scene, parts);
     wire_work(scene, parts);
     wire_trade(scene, parts);
+    wire_family(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);

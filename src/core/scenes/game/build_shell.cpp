@@ -45,7 +45,7 @@ constexpr PanelInfo kPanelInfo[] = {
     {H::kBuy, "panel_buy", nullptr},
     {H::kDayReport, "panel_day_report", nullptr},
     {H::kSettings, "panel_settings", nullptr},
-    {H::kFamily, "panel_family", "coming_family"},
+    {H::kFamily, "panel_family", nullptr},
     {H::kMap, "panel_map", "coming_map"},
     {H::kDeveloper, "panel_developer", "coming_developer"},
     {H::kBusinessBuild, "panel_business_build", nullptr},
