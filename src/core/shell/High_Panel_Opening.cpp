@@ -142,10 +142,14 @@ void High_Panel_Opening::Ohota_Exit() {
 void High_Panel_Opening::Business_Build() {
     open_child(kBusinessBuild, kBusiness);
     if (Business_Script) {
-        // The prices carry the buy and sell words: show them in the language of today.
+        // The prices carry the buy and sell words, and the loan's limit follows the title, which
+        // may have risen since the business screen was opened: both as they are today.
         Business_Script->Selo_Cost_Calculate();
         Business_Script->Town_Cost_Calculate();
         Business_Script->Profit_TMP_Update();
+        Business_Script->Borrow_Limit();
+        Business_Script->Borrow_Update();
+        Business_Script->Borrow_Button_Check();
     }
 }
 
