@@ -69,7 +69,8 @@ TEST(Navigation, EverySwitchAndItsWayBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        GameWorld w;
+        // Rebels in arms, so that their screen's button is there.
+        GameWorld w([](PrefStore& p) { p.SetInt("rebel_force", 1); });
         if (*c.from) w.click(c.from);
         w.click(c.button);
         EXPECT_EQ(shown_panel(w), c.shows);

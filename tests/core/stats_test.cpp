@@ -203,7 +203,8 @@ TEST(Titles, LadderFromHouseBuildingsDomainsAndWars) {
 }
 
 TEST(Titles, RisesAreAnnouncedOnceAndNotOnTheFirstDay) {
-    GameWorld w;
+    // Money for the houses' upkeep, so that no day runs out of it.
+    GameWorld w([](PrefStore& p) { p.SetInt("amount_money", 1000); });
     EXPECT_EQ(w.stats().titul, 1);
     w.process->state<Buy_Panel::Shared>().stuff_and_being[7] = 1;  // the first house, bought today
     w.click(kNextDay);
@@ -283,11 +284,14 @@ TEST(DayReport, SignsSpacingAndApplication) {
         {1, -2000000, 2000000, "+1", "-2 000 000", "+2 000 000"},
     };
     for (const auto& c : cases) {
-        GameWorld w([](PrefStore& p) {
+        // The day's money cost is counted again before the report (the army's refresh), so it
+        // comes from a real source: a loan, whose interest is a tenth of it.
+        GameWorld w([&c](PrefStore& p) {
             p.SetInt("amount_health", 60);
             p.SetInt("amount_glory", 100);
             p.SetInt("amount_money", 1000);
             p.SetInt("day_of_game", 5);
+            p.SetInt("borrow_amount", 10 * std::max(-c.dm, 0));
         });
         auto& s = w.stats();
         s.propan_plus_health = std::max(c.dh, 0);
@@ -295,7 +299,6 @@ TEST(DayReport, SignsSpacingAndApplication) {
         s.propan_plus_glory = std::max(c.dg, 0);
         s.propan_minus_glory = std::max(-c.dg, 0);
         s.propan_plus_money = std::max(c.dm, 0);
-        s.propan_minus_money = std::max(-c.dm, 0);
         w.data().NewDay();
         EXPECT_EQ(w.text(kReportHealth), c.health);
         EXPECT_EQ(w.text(kReportGlory), c.glory);

@@ -1,38 +1,301 @@
 #include "power/Power_Panel.h"
 
-#include "power/YDomaine_Panel.h"
+#include <algorithm>
+#include <string>
 
+#include "common/Format.h"
+#include "common/Numeric.h"
 #include "engine/Process.h"
+#include "power/Power_Buy_Army_Button.h"
+#include "power/YDomaine_Panel.h"
+#include "power/YPeople_Panel.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Data_Money.h"
+#include "ui/Node.h"
 
 namespace crown {
+
+namespace {
+
+// What each kind of soldier costs to hire.
+constexpr int kPrice[4] = {0, 10, 30, 60};
+
+void store(Process& process, const char* key, int value) {
+    process.prefs().SetInt(key, value);
+}
+
+}  // namespace
 
 Power_Panel::Power_Panel(Process& process)
     : process_(process), s_(process.state<Power_Panel::Shared>()) {}
 
-// An empty realm: nothing grows, nothing is owed, nothing is lost.
-void Power_Panel::Army_Produce() {}
-void Power_Panel::Power_EveryDay() {
-    s_.stat_netprofit = 0;
+void Power_Panel::Awake() {
+    PrefStore& prefs = process_.prefs();
+    s_.amount_peasant = prefs.GetInt("amount_peasant");
+    s_.amount_regular = prefs.GetInt("amount_regular");
+    s_.amount_soldat = prefs.GetInt("amount_soldat");
+    s_.rebel_force = prefs.GetInt("rebel_force");
+    for (int n = 1; n <= 7; ++n)
+        s_.rebel_is[n - 1] = prefs.GetInt("rebel_is_" + std::to_string(n)) > 0;
 }
-void Power_Panel::Army_Lose(int, float) {}
+
+void Power_Panel::Start() {
+    const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
+    if (d.amount_selo == 0) ui::show(P_need_selo, true);
+    if (d.amount_castle == 0) ui::show(P_need_castle, true);
+    Open_Update();
+    Army_More_Buttons(process_.state<Data_Money::Shared>().titul);
+    Finance_Result(process_);
+}
+
+// -- Strength, upkeep, money ------------------------------------------------------------------
+
 int Power_Panel::Streng_Army() const {
-    return 0;
+    const bool book = process_.state<Buy_Panel::Shared>().book_and_picture[2];
+    return sat_sum({sat_mul(book ? 6 : 4, s_.amount_peasant),
+                    sat_mul(book ? 18 : 12, s_.amount_regular),
+                    sat_mul(book ? 45 : 30, s_.amount_soldat)});
 }
+
 int Power_Panel::Army_Cost() const {
-    return 0;
+    return sat_sum(
+        {s_.amount_peasant, sat_mul(2, s_.amount_regular), sat_mul(30, s_.amount_soldat)});
 }
-int Power_Panel::Domains_Glory_Cost() const {
-    return 0;
-}
+
 int Power_Panel::Amount_Domains(const Process& process) {
     return YDomaine_Panel::Amount_Domains(process);
 }
-void Power_Panel::Army_More_Buttons(int) {}
-void Power_Panel::Streng_Whole_TMP() {}
-void Power_Panel::Open_Update() {}
-void Power_Panel::Open_Army_Panel() {}
-void Power_Panel::Open_YDomaine_Panel() {}
+
+int Power_Panel::Domains_Glory_Cost() const {
+    return YDomaine_Panel::Glory_Lose(process_);
+}
+
+void Power_Panel::Finance_Result(Process& process) {
+    Shared& s = process.state<Power_Panel::Shared>();
+    s.stat_income = YPeople_Panel::Tax_All_Income(process);
+    s.stat_loses = YDomaine_Panel::All_Loses_Money(process);
+    s.stat_netprofit = sat_sub(s.stat_income, s.stat_loses);
+}
+
+void Power_Panel::Army_Lose(int result_battle, float advantage) {
+    int& P = s_.amount_peasant;
+    int& R = s_.amount_regular;
+    int& S = s_.amount_soldat;
+    const auto lose = [advantage](int count, float share) {
+        return checked_trunc(static_cast<float>(count) * share * advantage);
+    };
+    switch (result_battle) {
+        case 0:
+            P = 0;
+            R = sat_sub(R, checked_trunc(static_cast<float>(R) * 0.8f));
+            S = 0;
+            break;
+        case 1:
+            P = sat_sub(P, lose(P, 0.2f));
+            R = sat_sub(R, lose(R, 0.1f));
+            S = sat_sub(S, lose(S, 0.05f));
+            break;
+        case 2:
+            P = sat_sub(P, lose(P, 0.4f));
+            R = sat_sub(R, lose(R, 0.2f));
+            S = sat_sub(S, lose(S, 0.1f));
+            break;
+        case 3:
+            P = sat_sub(P, lose(P, 0.6f));
+            R = sat_sub(R, lose(R, 0.4f));
+            S = sat_sub(S, lose(S, 0.4f));
+            break;
+        default:
+            break;
+    }
+    store(process_, "amount_peasant", P);
+    store(process_, "amount_regular", R);
+    store(process_, "amount_soldat", S);
+}
+
+// -- Buying and dismissing --------------------------------------------------------------------
+
+void Power_Panel::AR_Buy_Button(bool buy_or_sell, int amount_people, int type) {
+    const int n = amount_people;
+    if (type == 3) {
+        int& c = s_.amount_soldat;
+        bool changed = false;
+        if (!buy_or_sell) {
+            c = std::max(sat_sub(c, n), 0);
+            changed = true;
+        } else if (Data_Script && Data_Script->Money_Method(sat_mul(n, kPrice[3]))) {
+            c = sat_add(c, n);
+            changed = true;
+        }
+        if (changed) AR_Soldat_TMP_Update();
+    } else if (type == 1 || type == 2) {
+        int& c = type == 1 ? s_.amount_peasant : s_.amount_regular;
+        const int L = type == 1 ? s_.limit_peasant : s_.limit_regular;
+        const int p = kPrice[type];
+        bool changed = false;
+        if (buy_or_sell && static_cast<long long>(c) + n > L) {
+            // Only the soldiers that fit are paid for; a count above its limit is credited.
+            if (Data_Script && Data_Script->Money_Method(sat_mul(sat_sub(L, c), p))) {
+                c = L;
+                changed = true;
+            }
+        } else if (!buy_or_sell) {
+            c = std::max(sat_sub(c, n), 0);
+            changed = true;
+        } else if (Data_Script && Data_Script->Money_Method(sat_mul(n, p))) {
+            c = sat_add(c, n);
+            changed = true;
+        }
+        if (changed) type == 1 ? AR_Peasent_TMP_Update() : AR_Regular_TMP_Update();
+    }
+    Army_Statistic();
+}
+
+void Power_Panel::AR_Peasent_TMP_Update() {
+    s_.limit_peasant = sat_mul(100, process_.state<YDomaine_Panel::Shared>().amount_selo);
+    s_.amount_peasant = std::min(s_.amount_peasant, s_.limit_peasant);
+    ui::set_text(AR_Peasant_number_text_TMP,
+                 std::to_string(s_.amount_peasant) + "/" + std::to_string(s_.limit_peasant));
+    AR_Suma_TMP_Update();
+    store(process_, "amount_peasant", s_.amount_peasant);
+}
+
+void Power_Panel::AR_Regular_TMP_Update() {
+    const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
+    s_.limit_regular = sat_add(sat_mul(100, d.amount_town), sat_mul(500, d.amount_castle));
+    s_.amount_regular = std::min(s_.amount_regular, s_.limit_regular);
+    ui::set_text(AR_Regular_number_text_TMP,
+                 std::to_string(s_.amount_regular) + "/" + std::to_string(s_.limit_regular));
+    AR_Suma_TMP_Update();
+    store(process_, "amount_regular", s_.amount_regular);
+}
+
+void Power_Panel::AR_Soldat_TMP_Update() {
+    ui::set_text(AR_Soldat_number_text_TMP, std::to_string(s_.amount_soldat));
+    AR_Suma_TMP_Update();
+    store(process_, "amount_soldat", s_.amount_soldat);
+}
+
+void Power_Panel::AR_Suma_TMP_Update() {
+    ui::set_text(
+        AR_Suma_people_text_TMP,
+        FormatNumberWithSpaces(sat_sum({s_.amount_peasant, s_.amount_regular, s_.amount_soldat})));
+    ui::set_text(AR_Suma_streng_text_TMP, FormatNumberWithSpaces(Streng_Army()));
+    ui::set_text(AR_Suma_cost_text_TMP, "- " + FormatNumberWithSpaces(Army_Cost()));
+    if (Data_Script) Data_Script->Minus_Money_Recalculation();
+    Streng_Whole_TMP();
+}
+
+void Power_Panel::Streng_Whole_TMP() {
+    const int s = Data_Script ? Data_Script->Streng_ALL() : Streng_Army();
+    ui::set_text(Battle_P_whole_streng_TMP, FormatNumberWithSpaces(s));
+    ui::set_text(PowArm_All_TMP, FormatNumberWithSpaces(s));
+}
+
+void Power_Panel::Army_Statistic() {
+    ui::set_text(Str_Your_TMP, FormatNumberWithSpaces(s_.your_army));
+    ui::set_text(Str_Friend_TMP, FormatNumberWithSpaces(s_.friend_army));
+    ui::set_text(Str_Vassal_TMP, FormatNumberWithSpaces(s_.vassal_army));
+    ui::set_text(Str_ALL_TMP,
+                 FormatNumberWithSpaces(sat_sum({s_.your_army, s_.friend_army, s_.vassal_army})));
+}
+
+void Power_Panel::Army_More_Buttons(int titul) {
+    struct Steps {
+        int first, second, third;
+    };
+    const Steps steps = titul == 7   ? Steps{10, 50, 400}
+                        : titul == 8 ? Steps{50, 100, 1000}
+                        : titul == 9 ? Steps{100, 500, 2000}
+                                     : Steps{0, 0, 0};
+    if (steps.first > 0) {
+        for (std::size_t i = 0; i < First_Button.size(); ++i) {
+            First_Button[i]->amount = steps.first;
+            if (i < Second_Button.size()) Second_Button[i]->amount = steps.second;
+            if (i < Three_Button.size()) Three_Button[i]->amount = steps.third;
+        }
+    }
+    for (const auto* row : {&First_Button, &Second_Button, &Three_Button}) {
+        for (Power_Buy_Army_Button* b : *row) b->TMP_Update();
+    }
+    if (titul >= 7) {
+        for (ui::Node* n : Old_Battle) ui::show(n, false);
+    }
+}
+
+// -- The days ---------------------------------------------------------------------------------
+
+void Power_Panel::Army_Produce() {
+    const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
+    s_.amount_peasant = sat_add(s_.amount_peasant, sat_mul(8, d.amount_selo));
+    s_.amount_regular = sat_add(s_.amount_regular, sat_mul(10, d.amount_castle));
+    AR_Peasent_TMP_Update();
+    AR_Regular_TMP_Update();
+}
+
+// The vassals, the people and the rebels come with their own screens; the money and the people
+// limits of the domains are counted every day already.
+void Power_Panel::Power_EveryDay() {
+    Finance_Result(process_);
+    YDomaine_Panel::DOM_Calculate(process_);
+}
+
+// -- The screens ------------------------------------------------------------------------------
+
+void Power_Panel::Open_Update() {
+    Streng_Whole_TMP();
+    const bool empire = Amount_Domains(process_) > 0;
+    ui::show(Need_Imperia, !empire);
+    for (ui::Node* n : Imperia_Lines) ui::show(n, empire);
+    if (empire && YDomaine_Sript) YDomaine_Sript->People_PowPanel_TMP();
+    ui::show(Need_Vassal, true);
+    ui::show(Rebel_Button, s_.rebel_force > 0);
+}
+
+void Power_Panel::Open_Army_Panel() {
+    const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
+    if (d.amount_selo > 0) ui::show(P_need_selo, false);
+    if (d.amount_castle > 0) ui::show(P_need_castle, false);
+    Army_Statistic();
+    AR_Peasent_TMP_Update();
+    AR_Regular_TMP_Update();
+    AR_Soldat_TMP_Update();
+}
+
+void Power_Panel::Open_YDomaine_Panel() {
+    if (YDomaine_Sript) YDomaine_Sript->Open_Domaine_Panel();
+}
+
+// People and vassals come with their own screens.
 void Power_Panel::Open_YPeople_Panel() {}
 void Power_Panel::Open_YVasal_Panel() {}
+
+void Power_Panel::DOM_Selo_TMP_Update(int number_change) {
+    if (YDomaine_Sript) YDomaine_Sript->Selo_Change(number_change);
+}
+void Power_Panel::DOM_Town_TMP_Update(int number_change) {
+    if (YDomaine_Sript) YDomaine_Sript->Town_Change(number_change);
+}
+void Power_Panel::DOM_Castle_TMP_Update(int number_change) {
+    if (YDomaine_Sript) YDomaine_Sript->Castle_Change(number_change);
+}
+void Power_Panel::TT_Plus_Selo(int pluus) {
+    DOM_Selo_TMP_Update(pluus);
+}
+void Power_Panel::TT_Plus_Town(int pluus) {
+    DOM_Town_TMP_Update(pluus);
+}
+void Power_Panel::TT_Plus_Castle(int pluus) {
+    DOM_Castle_TMP_Update(pluus);
+}
+void Power_Panel::TT_Minus_Selo() {
+    DOM_Selo_TMP_Update(-1);
+}
+void Power_Panel::TT_Minus_Town() {
+    DOM_Town_TMP_Update(-1);
+}
+void Power_Panel::TT_Minus_Castle() {
+    DOM_Castle_TMP_Update(-1);
+}
 
 }  // namespace crown

@@ -1,49 +1,119 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace crown {
 
 class Process;
+class Data_Money;
+class Buy_Panel;
+class YDomaine_Panel;
+class Power_Buy_Army_Button;
+namespace ui {
+class Label;
+class Node;
+}  // namespace ui
 
-// The army and the power overview: soldiers, the realm's finance and its daily steps. Until the
-// army can be raised and domains ruled, the realm is empty: no soldiers, no taxes, no costs.
+// The power screen and the army: soldiers of three kinds bought within the realm's limits,
+// grown daily and paid every day, and the realm's daily step and money result.
 class Power_Panel : public Component {
 public:
     // Class-wide state, owned by Process.
     struct Shared {
-        int stat_netprofit = 0;  // not stored: tax income minus domain costs, rebuilt daily
-        int your_army = 0;       // not stored: the army's and the player's own strength
-        int friend_army = 0;     // not stored: the family's strength
-        int vassal_army = 0;     // not stored: the vassals' strength
+        int amount_peasant = 0;  // stored under "amount_peasant"
+        int amount_regular = 0;  // stored under "amount_regular"
+        int amount_soldat = 0;   // stored under "amount_soldat"
+        // Not stored: derived from the domains.
+        int limit_peasant = 0, limit_regular = 0;
+        int your_army = 0;    // not stored: the army's and the player's own strength
+        int friend_army = 0;  // not stored: the family's strength
+        int vassal_army = 0;  // not stored: the vassals' strength
+        // Not stored: the realm's money of a day.
+        int stat_income = 0, stat_loses = 0, stat_netprofit = 0;
+        // Rebellions of the three people groups and the four vassals, stored under
+        // "rebel_is_<1..7>", and the rebels' strength under "rebel_force".
+        std::array<bool, 7> rebel_is{};
+        int rebel_force = 0;
     };
 
     explicit Power_Panel(Process& process);
+    // Reads the army and the rebels from the store.
+    void Awake() override;
+    // The notices, the overview, the step buttons of the title and the realm's money.
+    void Start() override;
 
-    // The day step of the army: soldiers grow.
-    void Army_Produce();
-    // The day step of the realm: finance, vassals, people, domains, rebels.
-    void Power_EveryDay();
-    // Losses after a defeat or an empty treasury; result 0 is the heaviest.
-    void Army_Lose(int result_battle, float advantage);
-    // Strength of the soldiers.
+    // Strength and daily upkeep of the soldiers.
     int Streng_Army() const;
-    // Daily upkeep of the soldiers.
     int Army_Cost() const;
+    static int Amount_Domains(const Process& process);
     // Daily glory the unruled fields of the domains cost.
     int Domains_Glory_Cost() const;
-    // Number of domains ruled (class-wide: the title count reads it).
-    static int Amount_Domains(const Process& process);
-    // Opens the larger army purchases for a title.
-    void Army_More_Buttons(int titul);
-    // Refreshes the strength lines of the overview.
+    // The realm's income, costs and their difference.
+    static void Finance_Result(Process& process);
+    // Losses after a defeat, a rebel fight or an empty treasury; result 0 is the heaviest.
+    void Army_Lose(int result_battle, float advantage);
+
+    // Buys (`buy_or_sell`) or dismisses soldiers of one kind (1 to 3).
+    void AR_Buy_Button(bool buy_or_sell, int amount_people, int type);
+    void AR_Peasent_TMP_Update();
+    void AR_Regular_TMP_Update();
+    void AR_Soldat_TMP_Update();
+    void AR_Suma_TMP_Update();
+    void Army_Statistic();
     void Streng_Whole_TMP();
-    // Refreshes of the overview and its sub-panels.
+    // The step amounts of the army's buttons by title.
+    void Army_More_Buttons(int titul);
+
+    // The day steps: the army grows; then the realm's day.
+    void Army_Produce();
+    void Power_EveryDay();
+    // Refreshes of the power screen and the screens it opens.
     void Open_Update();
     void Open_Army_Panel();
     void Open_YDomaine_Panel();
     void Open_YPeople_Panel();
     void Open_YVasal_Panel();
+
+    // Domains changed by battle prizes and the developer's buttons.
+    void DOM_Selo_TMP_Update(int number_change);
+    void DOM_Town_TMP_Update(int number_change);
+    void DOM_Castle_TMP_Update(int number_change);
+    void TT_Plus_Selo(int pluus);
+    void TT_Plus_Town(int pluus);
+    void TT_Plus_Castle(int pluus);
+    void TT_Minus_Selo();
+    void TT_Minus_Town();
+    void TT_Minus_Castle();
+
+    // Per-scene references, set by the scene assembly.
+    ui::Label* AR_Peasant_number_text_TMP = nullptr;
+    ui::Label* AR_Regular_number_text_TMP = nullptr;
+    ui::Label* AR_Soldat_number_text_TMP = nullptr;
+    ui::Label* AR_Suma_people_text_TMP = nullptr;
+    ui::Label* AR_Suma_streng_text_TMP = nullptr;
+    ui::Label* AR_Suma_cost_text_TMP = nullptr;
+    ui::Label* Str_Your_TMP = nullptr;
+    ui::Label* Str_Friend_TMP = nullptr;
+    ui::Label* Str_Vassal_TMP = nullptr;
+    ui::Label* Str_ALL_TMP = nullptr;
+    ui::Label* Battle_P_whole_streng_TMP = nullptr;
+    ui::Label* PowArm_All_TMP = nullptr;
+    ui::Node* Rebel_Button = nullptr;
+    ui::Node* P_need_selo = nullptr;
+    ui::Node* P_need_castle = nullptr;
+    ui::Node* Need_Imperia = nullptr;
+    ui::Node* Need_Vassal = nullptr;
+    // The overview's lines that only mean something once there are domains.
+    std::vector<ui::Node*> Imperia_Lines;
+    std::vector<Power_Buy_Army_Button*> First_Button, Second_Button, Three_Button;
+    // What the screens hide from title 7 on.
+    std::vector<ui::Node*> Old_Battle;
+    Buy_Panel* Buy_Panel_Script = nullptr;
+    Data_Money* Data_Script = nullptr;
+    YDomaine_Panel* YDomaine_Sript = nullptr;
 
 private:
     Process& process_;

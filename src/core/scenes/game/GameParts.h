@@ -13,6 +13,7 @@ class Business_Panel;
 class Family_Panel;
 class EventPanel;
 class Power_Panel;
+class YDomaine_Panel;
 class B_Tech_Panel;
 class Ohota_Panel;
 class Market_Trade;
@@ -38,6 +39,7 @@ struct GameParts {
     Family_Panel* family = nullptr;
     EventPanel* events = nullptr;
     Power_Panel* power = nullptr;
+    YDomaine_Panel* domains = nullptr;
     B_Tech_Panel* tech = nullptr;
     Ohota_Panel* hunt = nullptr;
     Market_Trade* market = nullptr;
@@ -68,6 +70,8 @@ void build_trade_nodes(Scene& scene, GameParts& parts);
 void wire_trade(Scene& scene, GameParts& parts);
 void build_family_nodes(Scene& scene, GameParts& parts);
 void wire_family(Scene& scene, GameParts& parts);
+void build_power_nodes(Scene& scene, GameParts& parts);
+void wire_power(Scene& scene, GameParts& parts);
 // Makes the fixed-text labels and the language's tables follow the chosen language.
 void add_localizers(Scene& scene, GameParts& parts);
 // The shop's, the battles' and the events' tables in the chosen language.

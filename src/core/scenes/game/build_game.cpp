@@ -44,6 +44,7 @@ constexpr AskButton kAskButtons[] = {
     {game_nodes::kAskShift, 11},    {game_nodes::kAskStanding, 12},  {game_nodes::kAskTable, 13},
     {game_nodes::kAskVillages, 14}, {game_nodes::kAskLoan, 15},      {game_nodes::kAskTrade, 16},
     {game_nodes::kAskRumors, 17},   {game_nodes::kAskFamily, 18},    {game_nodes::kAskEvent, 19},
+    {game_nodes::kAskArmy, 20},     {game_nodes::kAskDomains, 21},
 };
 
 void build_nodes(ui::UiModel& ui) {
@@ -90,6 +91,7 @@ void build_game(Scene& scene) {
     build_work_nodes(scene, parts);
     build_trade_nodes(scene, parts);
     build_family_nodes(scene, parts);
+    build_power_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
     for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
     build_save_nodes(scene, parts.localized);
@@ -104,7 +106,7 @@ void build_game(Scene& scene) {
     auto& business = *(parts.business = &scene.add<Business_Panel>(process));
     auto& family = *(parts.family = &scene.add<Family_Panel>(process));
     auto& events = *(parts.events = &scene.add<EventPanel>(process));
-    scene.add<YDomaine_Panel>(process);
+    parts.domains = &scene.add<YDomaine_Panel>(process);
     auto& power = *(parts.power = &scene.add<Power_Panel>(process));
     auto& tech = *(parts.tech = &scene.add<B_Tech_Panel>(process));
     auto& hunt = *(parts.hunt = &scene.add<Ohota_Panel>(process));
@@ -137,6 +139,7 @@ void build_game(Scene& scene) {
     wire_work(scene, parts);
     wire_trade(scene, parts);
     wire_family(scene, parts);
+    wire_power(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);

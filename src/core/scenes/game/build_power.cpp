@@ -1,0 +1,228 @@
+#include <string>
+
+#include "engine/Process.h"
+#include "power/Power_Buy_Army_Button.h"
+#include "power/Power_Panel.h"
+#include "power/YDomaine_Panel.h"
+#include "scenes/game/GameParts.h"
+#include "session/TestMode.h"
+#include "ui/UiModel.h"
+
+namespace crown {
+
+namespace {
+
+// Fixed texts of the power, army and domain screens, by label.
+struct Text {
+    const char* id;
+    const char* key;
+};
+constexpr Text kTexts[] = {
+    {"game/power/strength_caption", "power_strength"},
+    {"game/power/fields_caption", "power_fields"},
+    {"game/power/people_caption", "power_people"},
+    {"game/power/net_caption", "power_net"},
+    {"game/power/need_domains", "power_need_domains"},
+    {"game/power/need_vassal", "power_need_vassal"},
+    {"game/army/peasant/name", "army_peasant"},
+    {"game/army/regular/name", "army_regular"},
+    {"game/army/soldat/name", "army_soldat"},
+    {"game/army/peasant/about", "army_peasant_about"},
+    {"game/army/regular/about", "army_regular_about"},
+    {"game/army/soldat/about", "army_soldat_about"},
+    {"game/army/need_village", "army_need_village"},
+    {"game/army/need_castle", "army_need_castle"},
+    {"game/army/total_people_caption", "army_total_people"},
+    {"game/army/total_strength_caption", "army_total_strength"},
+    {"game/army/total_cost_caption", "army_total_cost"},
+    {"game/army/str_your_caption", "army_str_your"},
+    {"game/army/str_friend_caption", "army_str_friend"},
+    {"game/army/str_vassal_caption", "army_str_vassal"},
+    {"game/army/str_all_caption", "army_str_all"},
+    {"game/domains/count_1_caption", "domains_villages"},
+    {"game/domains/count_2_caption", "domains_towns"},
+    {"game/domains/count_3_caption", "domains_castles"},
+    {"game/domains/count_4_caption", "domains_bvillages"},
+    {"game/domains/count_5_caption", "domains_btowns"},
+    {"game/domains/peasant_limit_caption", "domains_peasant_limit"},
+    {"game/domains/worker_limit_caption", "domains_worker_limit"},
+    {"game/domains/mayors_caption", "domains_mayors"},
+    {"game/domains/governors_caption", "domains_governors"},
+    {"game/domains/fields_caption", "domains_fields"},
+    {"game/domains/glory_lose_caption", "domains_glory_lose"},
+    {"game/domains/money_lose_caption", "domains_money_lose"},
+    {"game/domains/income_caption", "domains_income"},
+    {"game/domains/loses_caption", "domains_loses"},
+    {"game/domains/result_caption", "domains_result"},
+};
+constexpr Text kButtons[] = {
+    {"game/domains/mayor_hire", "domains_hire"},
+    {"game/domains/mayor_dismiss", "domains_dismiss"},
+    {"game/domains/governor_hire", "domains_hire"},
+    {"game/domains/governor_dismiss", "domains_dismiss"},
+};
+// The developer's domain buttons, shown in the test mode only.
+struct TestDomain {
+    const char* id;
+    const char* key;
+    void (Power_Panel::*change)(int);
+    int by;
+};
+constexpr TestDomain kTestDomains[] = {
+    {"game/domains/test_selo_plus", "test_selo_plus", &Power_Panel::TT_Plus_Selo, 1},
+    {"game/domains/test_town_plus", "test_town_plus", &Power_Panel::TT_Plus_Town, 1},
+    {"game/domains/test_castle_plus", "test_castle_plus", &Power_Panel::TT_Plus_Castle, 1},
+    {"game/domains/test_selo_minus", "test_selo_minus", &Power_Panel::DOM_Selo_TMP_Update, -1},
+    {"game/domains/test_town_minus", "test_town_minus", &Power_Panel::DOM_Town_TMP_Update, -1},
+    {"game/domains/test_castle_minus", "test_castle_minus", &Power_Panel::DOM_Castle_TMP_Update,
+     -1},
+};
+
+// The three kinds of soldiers, and the step of each of the three buttons below title 7.
+constexpr const char* kKinds[] = {"peasant", "regular", "soldat"};
+constexpr int kSteps[] = {1, 10, 100};
+
+std::string army(const char* kind, const std::string& rest) {
+    return std::string("game/army/") + kind + "/" + rest;
+}
+
+}  // namespace
+
+void build_power_nodes(Scene& scene, GameParts& parts) {
+    auto& ui = scene.ui();
+    for (const Text& t : kTexts) parts.localized.emplace_back(&ui.Add<ui::Label>(t.id), t.key);
+    for (const Text& b : kButtons) {
+        ui.Add<ui::Button>(b.id);
+        add_caption(scene, parts, b.id, b.key);
+    }
+    for (const TestDomain& t : kTestDomains) {
+        ui.Add<ui::Button>(t.id).SetActive(false);
+        add_caption(scene, parts, t.id, t.key);
+    }
+    for (const char* id :
+         {"game/power/strength", "game/power/fields", "game/power/people", "game/power/net"}) {
+        ui.Add<ui::Label>(id);
+    }
+    ui.label("game/power/need_domains").SetActive(false);
+    ui.label("game/army/need_village").SetActive(false);
+    ui.label("game/army/need_castle").SetActive(false);
+
+    for (const char* kind : kKinds) {
+        ui.Add<ui::Label>(army(kind, "count"));
+        for (int step = 1; step <= 3; ++step) {
+            for (const char* way : {"buy_", "sell_"}) {
+                const std::string id = army(kind, way + std::to_string(step));
+                ui.Add<ui::Button>(id);
+                ui.Add<ui::Label>(id + "/text");
+            }
+        }
+    }
+    for (const char* id : {"game/army/total_people", "game/army/total_strength",
+                           "game/army/total_cost", "game/army/str_your", "game/army/str_friend",
+                           "game/army/str_vassal", "game/army/str_all"}) {
+        ui.Add<ui::Label>(id);
+    }
+
+    for (int n = 1; n <= 5; ++n) ui.Add<ui::Label>("game/domains/count_" + std::to_string(n));
+    for (const char* id : {"game/domains/peasant_limit", "game/domains/worker_limit",
+                           "game/domains/mayors", "game/domains/governors", "game/domains/fields",
+                           "game/domains/glory_lose", "game/domains/money_lose",
+                           "game/domains/income", "game/domains/loses", "game/domains/result"}) {
+        ui.Add<ui::Label>(id);
+    }
+    for (const auto& [cover, key] : {std::pair{"game/domains/mayor_cover", "domains_need_tech_2"},
+                                     {"game/domains/governor_cover", "domains_need_tech_3"}}) {
+        ui.Add<ui::Group>(cover);
+        parts.localized.emplace_back(&ui.Add<ui::Label>(std::string(cover) + "/text"), key);
+    }
+}
+
+void wire_power(Scene& scene, GameParts& parts) {
+    auto& ui = scene.ui();
+    Power_Panel& power = *parts.power;
+    YDomaine_Panel& domains = *parts.domains;
+
+    power.AR_Peasant_number_text_TMP = &ui.label("game/army/peasant/count");
+    power.AR_Regular_number_text_TMP = &ui.label("game/army/regular/count");
+    power.AR_Soldat_number_text_TMP = &ui.label("game/army/soldat/count");
+    power.AR_Suma_people_text_TMP = &ui.label("game/army/total_people");
+    power.AR_Suma_streng_text_TMP = &ui.label("game/army/total_strength");
+    power.AR_Suma_cost_text_TMP = &ui.label("game/army/total_cost");
+    power.Str_Your_TMP = &ui.label("game/army/str_your");
+    power.Str_Friend_TMP = &ui.label("game/army/str_friend");
+    power.Str_Vassal_TMP = &ui.label("game/army/str_vassal");
+    power.Str_ALL_TMP = &ui.label("game/army/str_all");
+    power.PowArm_All_TMP = &ui.label("game/power/strength");
+    power.Rebel_Button = &ui.node("game/power/rebels_button");
+    power.P_need_selo = &ui.node("game/army/need_village");
+    power.P_need_castle = &ui.node("game/army/need_castle");
+    power.Need_Imperia = &ui.node("game/power/need_domains");
+    power.Need_Vassal = &ui.node("game/power/need_vassal");
+    for (const char* id :
+         {"game/power/fields_caption", "game/power/fields", "game/power/people_caption",
+          "game/power/people", "game/power/net_caption", "game/power/net"}) {
+        power.Imperia_Lines.push_back(&ui.node(id));
+    }
+    power.Buy_Panel_Script = parts.shop;
+    power.Data_Script = parts.data;
+    power.YDomaine_Sript = &domains;
+
+    // Each step has a row of six buttons: buy and dismiss for each kind.
+    for (int step = 1; step <= 3; ++step) {
+        auto& row = step == 1   ? power.First_Button
+                    : step == 2 ? power.Second_Button
+                                : power.Three_Button;
+        for (int kind = 1; kind <= 3; ++kind) {
+            for (bool buy : {true, false}) {
+                const std::string id =
+                    army(kKinds[kind - 1], (buy ? "buy_" : "sell_") + std::to_string(step));
+                auto& button = scene.add<Power_Buy_Army_Button>(buy, kSteps[step - 1], kind);
+                button.Power_Panel_Script = &power;
+                button.Numbers = &ui.label(id + "/text");
+                button.TMP_Update();
+                row.push_back(&button);
+                ui.button(id).AddListener([&button] { button.Army_Button(); });
+            }
+        }
+    }
+
+    for (int n = 1; n <= 5; ++n) {
+        domains.Domaine_Amount_TMP[n - 1] = &ui.label("game/domains/count_" + std::to_string(n));
+    }
+    domains.Income_TMP = &ui.label("game/domains/income");
+    domains.Loses_TMP = &ui.label("game/domains/loses");
+    domains.FinResult_TMP = &ui.label("game/domains/result");
+    domains.Peasant_Lim_TMP = &ui.label("game/domains/peasant_limit");
+    domains.Worker_Lim_TMP = &ui.label("game/domains/worker_limit");
+    domains.Functioner_Amount = {&ui.label("game/domains/mayors"),
+                                 &ui.label("game/domains/governors")};
+    domains.Fields_TMP = &ui.label("game/domains/fields");
+    domains.Glory_Lose_TMP = &ui.label("game/domains/glory_lose");
+    domains.Money_Lose_TMP = &ui.label("game/domains/money_lose");
+    domains.PowPanel_Fields_TMP = &ui.label("game/power/fields");
+    domains.PowPanel_People_TMP = &ui.label("game/power/people");
+    domains.PowPanel_Money_TMP = &ui.label("game/power/net");
+    domains.Functioner_Close_1 = &ui.node("game/domains/mayor_cover");
+    domains.Functioner_Close_2 = &ui.node("game/domains/governor_cover");
+    domains.Data_Script = parts.data;
+    domains.Mer_Buttons = {&ui.button("game/domains/mayor_hire"),
+                           &ui.button("game/domains/mayor_dismiss")};
+    domains.Guber_Buttons = {&ui.button("game/domains/governor_hire"),
+                             &ui.button("game/domains/governor_dismiss")};
+    const struct {
+        const char* id;
+        int type;
+    } officials[] = {{"game/domains/mayor_hire", 1},
+                     {"game/domains/mayor_dismiss", 2},
+                     {"game/domains/governor_hire", 3},
+                     {"game/domains/governor_dismiss", 4}};
+    for (const auto& o : officials) {
+        ui.button(o.id).AddListener([&domains, t = o.type] { domains.Functioner_BuySell(t); });
+    }
+    for (const TestDomain& t : kTestDomains) {
+        ui.button(t.id).AddListener([&power, t] { (power.*t.change)(t.by); });
+        parts.test->test_button.push_back(&ui.node(t.id));
+    }
+}
+
+}  // namespace crown
