@@ -120,6 +120,33 @@ Item {
             compare(log.text, "name edda")
         }
 
+        Component {
+            id: lateMedallion
+            Medallion {
+                width: 100
+                height: 100
+            }
+        }
+        Component {
+            id: lateImage
+            NodeImage {
+                nodeId: "gallery/image"
+            }
+        }
+
+        // A picture that gets its sprite or its size only once laid out (a city's seal, a good
+        // in a layout) loads without its source going round in a loop.
+        function test_pictures_given_late_load_once() {
+            failOnWarning(/Binding loop/)
+            var seal = createTemporaryObject(lateMedallion, win.contentItem)
+            seal.sprite = "city_5"
+            var picture = createTemporaryObject(lateImage, win.contentItem)
+            picture.width = 40
+            picture.height = 40
+            waitForRendering(win.contentItem, 100)
+            verify(String(seal.children[seal.children.length - 1].source).indexOf("city_5") > 0)
+        }
+
         function test_zz_picture_of_the_controls() {
             // Kept for looking at the look: set CROWN_SHOT_DIR to get the picture.
             var image = grabImage(win.contentItem)

@@ -69,11 +69,13 @@ Item {
     Image {
         anchors.centerIn: parent
         readonly property real side: Math.round(root.designSize * root.pictureScale)
+        // The raster asked for; the image's own sourceSize changes as a picture loads.
+        readonly property size raster: Theme.raster(side, side)
         width: Math.round(root.width * root.pictureScale)
         height: width
-        sourceSize: Theme.raster(side, side)
+        sourceSize: raster
         // Loaded once there is a size to draw for, never at the picture's own large one.
-        source: root.sprite && sourceSize.width > 0
+        source: root.sprite && raster.width > 0
                 ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
         fillMode: Image.PreserveAspectFit
     }

@@ -17,14 +17,18 @@ Item {
     visible: n.shown
     clip: true
     Image {
+        // The raster asked for: the image's own sourceSize changes as a picture loads, so the
+        // source must not follow that one.
+        readonly property size raster: Theme.raster(root.pictureSize.width,
+                                                    root.pictureSize.height)
         width: root.width
         height: root.height
         // Nothing is drawn before there is a size to draw for (an empty one means the picture's
         // own, a large one); the source follows the size so that it never loads first.
-        source: root.n.sprite && sourceSize.width > 0 && sourceSize.height > 0
+        source: root.n.sprite && raster.width > 0 && raster.height > 0
                 ? root.spriteBase + root.n.sprite + ".svg" : ""
         fillMode: Image.PreserveAspectFit
-        sourceSize: Theme.raster(root.pictureSize.width, root.pictureSize.height)
+        sourceSize: raster
     }
     Rectangle {
         // The unfilled part is covered, as a progress bar would be.

@@ -38,6 +38,8 @@ NodePanel {
         Lazy { nodeId: "game/belong"; source: "game/BelongPanel.qml" }
         Lazy { nodeId: "game/work"; source: "game/WorkPanel.qml" }
         Lazy { nodeId: "game/business"; source: "game/BusinessPanel.qml" }
+        Lazy { nodeId: "game/business_build"; source: "game/BusinessBuildPanel.qml" }
+        Lazy { nodeId: "game/inventar"; source: "game/InventarPanel.qml" }
         Lazy { nodeId: "game/power"; source: "game/PowerPanel.qml" }
         Lazy { nodeId: "game/battle"; source: "game/BattlePanel.qml" }
         Lazy { nodeId: "game/settings"; source: "game/SettingsPanel.qml" }
@@ -48,8 +50,6 @@ NodePanel {
                 { id: "game/family", sprite: "ui_family" },
                 { id: "game/map", sprite: "ui_map" },
                 { id: "game/developer", sprite: "ui_tutorial" },
-                { id: "game/business_build", sprite: "domain_selo" },
-                { id: "game/inventar", sprite: "ui_storehouse" },
                 { id: "game/army", sprite: "army_peasant" },
                 { id: "game/hunt", sprite: "ui_hunt" },
                 { id: "game/domains", sprite: "domain_castle" },
