@@ -312,7 +312,9 @@ Item {
                 { panel: "game/buy", tag: "work stall",
                   taps: ["game/tabs/work", "game/work/row_14"], parent: "game/work", lit: "" }
             ]
-            var realm = ["battle", "army", "domains", "people", "vassals", "tech", "rebels"]
+            // The rebels' screen opens from here only while rebels are in arms, which a new
+            // life never has (the core's navigation test takes that way).
+            var realm = ["battle", "army", "domains", "people", "vassals", "tech"]
             for (var i = 0; i < realm.length; ++i)
                 rows.push({ panel: "game/" + realm[i],
                             taps: [power, "game/power/" + realm[i] + "_button"],
