@@ -44,10 +44,10 @@ NodePanel {
         Lazy { nodeId: "game/battle"; source: "game/BattlePanel.qml" }
         Lazy { nodeId: "game/settings"; source: "game/SettingsPanel.qml" }
         Lazy { nodeId: "game/buy"; source: "game/BuyPanel.qml" }
+        Lazy { nodeId: "game/family"; source: "game/FamilyPanel.qml" }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
-                { id: "game/family", sprite: "ui_family" },
                 { id: "game/map", sprite: "ui_map" },
                 { id: "game/developer", sprite: "ui_tutorial" },
                 { id: "game/army", sprite: "army_peasant" },
@@ -81,6 +81,8 @@ NodePanel {
     // A work shift covers everything until the player takes the pay.
     Lazy { nodeId: "game/shift"; z: 1.5; source: "game/ShiftScreen.qml" }
     Lazy { nodeId: "game/day_report"; z: 2; source: "game/DayReport.qml" }
+    // The day's news and the daily event, read over the report.
+    Lazy { nodeId: "game/event"; z: 3; source: "game/EventPanel.qml" }
     // The help dialog stands over everything but the veil, which is small and comes at any
     // switch of screen: it is ready from the start.
     Lazy { nodeId: "game/ask_panel"; z: 100; source: "game/AskDialog.qml" }
