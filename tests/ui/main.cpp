@@ -2,6 +2,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QtQuickTest>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "GameApp.h"
 #include "bridge/GameBridge.h"
 #include "engine/Process.h"
+#include "family/EventPanel.h"
+#include "localization/Localization_Event.h"
 #include "scenes/Scenes.h"
 #include "ui/UiModel.h"
 
@@ -45,6 +48,41 @@ static void build_gallery(crown::Scene& scene) {
     ui.Add<Label>("gallery/dialog/text").SetText("Sleep until tomorrow?");
 }
 
+// What a screen test may do that no tap can: queue a row of the event table for the next new
+// day, and write a row's reward into the table in memory (the shipped rows may hold no offer).
+class TestHooks : public QObject {
+    Q_OBJECT
+public:
+    explicit TestHooks(crown::Process& process) : process_(process) {}
+    Q_INVOKABLE bool queueEvent(int row) {
+        crown::Scene* scene = process_.scenes().current();
+        auto* events = scene ? scene->find<crown::EventPanel>() : nullptr;
+        if (!events) return false;
+        events->Event_Only_Text_Promt(row);
+        return true;
+    }
+    // The row's reward type and amount cells, to put back after the test.
+    Q_INVOKABLE QStringList eventReward(int row) const {
+        auto& cells =
+            process_.state<crown::Resours::Localization::Localization_Event::Shared>().cells;
+        const std::size_t first = static_cast<std::size_t>(row) * crown::EventPanel::kCellsPerRow;
+        if (row < 0 || first + crown::EventPanel::kCellsPerRow > cells.size()) return {};
+        return {QString::fromStdString(cells[first]), QString::fromStdString(cells[first + 1])};
+    }
+    Q_INVOKABLE bool setEventReward(int row, const QString& type, const QString& amount) {
+        auto& cells =
+            process_.state<crown::Resours::Localization::Localization_Event::Shared>().cells;
+        const std::size_t first = static_cast<std::size_t>(row) * crown::EventPanel::kCellsPerRow;
+        if (row < 0 || first + crown::EventPanel::kCellsPerRow > cells.size()) return false;
+        cells[first] = type.toStdString();
+        cells[first + 1] = amount.toStdString();
+        return true;
+    }
+
+private:
+    crown::Process& process_;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -60,13 +98,16 @@ public slots:
             process_->Start();
             bridge_ = std::make_unique<crown::GameBridge>(*process_);
             bridge_->startFrames();
+            hooks_ = std::make_unique<TestHooks>(*process_);
         }
         crown::register_qml(*engine, *bridge_);
         // Where the tests leave pictures of the screens for a person to look at, if anywhere.
+        engine->rootContext()->setContextProperty("crownTest", hooks_.get());
         engine->rootContext()->setContextProperty("crownShotDir",
                                                   qEnvironmentVariable("CROWN_SHOT_DIR"));
     }
     void cleanupTestCase() {
+        hooks_.reset();
         bridge_.reset();
         process_.reset();
     }
@@ -74,6 +115,7 @@ public slots:
 private:
     std::unique_ptr<crown::Process> process_;
     std::unique_ptr<crown::GameBridge> bridge_;
+    std::unique_ptr<TestHooks> hooks_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(crown_ui_tests, Setup)

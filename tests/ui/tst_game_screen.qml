@@ -417,7 +417,8 @@ Item {
         function test_9_every_id_the_game_screen_asks_for_exists() {
             // Panels are built when first shown: build the ones no test opened too.
             find("game").buildEveryPanel = true
-            var layers = panelIds.concat(["game/shift", "game/ask_panel", "save/leave_ask"])
+            var layers = panelIds.concat(["game/shift", "game/event", "game/ask_panel",
+                                          "save/leave_ask"])
             for (var i = 0; i < layers.length; ++i)
                 verify(find(layers[i]) !== null, layers[i] + " is built")
             compare(Bridge.unknownIds, [])

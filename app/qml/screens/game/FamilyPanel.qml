@@ -126,7 +126,9 @@ NodePanel {
                         nodeId: place.key + "/button"
                         Layout.preferredWidth: 56
                         Layout.preferredHeight: 56
-                        iconSprite: Bridge.node(place.key + "/button/icon").sprite
+                        // An empty place draws nothing, not even its hidden button's picture.
+                        iconSprite: place.member.shown
+                                    ? Bridge.node(place.key + "/button/icon").sprite : ""
                         iconScale: 0.62
                     }
                 }
@@ -241,8 +243,9 @@ NodePanel {
                     spacing: 8
                     NodeLabel {
                         nodeId: "game/family/friends_caption"
-                        Layout.maximumWidth: implicitWidth
-                        Layout.fillWidth: true
+                        // Its own width while there is room; a long word shrinks into "...".
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: 30
                         color: Theme.gold
                         font.pixelSize: 20
                         wrapMode: Text.NoWrap
@@ -261,8 +264,9 @@ NodePanel {
                     NodeLabel {
                         nodeId: "game/family/glory_caption"
                         visible: n.shown && root.glory.shown && root.glory.text !== ""
-                        Layout.maximumWidth: implicitWidth
-                        Layout.fillWidth: true
+                        // Its own width while there is room; a long word shrinks into "...".
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: 30
                         color: Theme.gold
                         font.pixelSize: 20
                         wrapMode: Text.NoWrap
