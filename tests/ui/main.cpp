@@ -49,7 +49,8 @@ static void build_gallery(crown::Scene& scene) {
 }
 
 // What a screen test may do that no tap can: queue a row of the event table for the next new
-// day, and write a row's reward into the table in memory (the shipped rows may hold no offer).
+// day, and write a row into the table in memory (the shipped rows need not hold what a test
+// wants to see).
 class TestHooks : public QObject {
     Q_OBJECT
 public:
@@ -61,25 +62,35 @@ public:
         events->Event_Only_Text_Promt(row);
         return true;
     }
-    // The row's reward type and amount cells, to put back after the test.
-    Q_INVOKABLE QStringList eventReward(int row) const {
-        auto& cells =
-            process_.state<crown::Resours::Localization::Localization_Event::Shared>().cells;
+    // The six cells of a row (reward type, amount, title and three texts), to put back after.
+    Q_INVOKABLE QStringList eventRow(int row) const {
+        const std::vector<std::string>& cells = this->cells();
         const std::size_t first = static_cast<std::size_t>(row) * crown::EventPanel::kCellsPerRow;
         if (row < 0 || first + crown::EventPanel::kCellsPerRow > cells.size()) return {};
-        return {QString::fromStdString(cells[first]), QString::fromStdString(cells[first + 1])};
+        QStringList out;
+        for (int i = 0; i < crown::EventPanel::kCellsPerRow; ++i) {
+            out << QString::fromStdString(cells[first + i]);
+        }
+        return out;
     }
-    Q_INVOKABLE bool setEventReward(int row, const QString& type, const QString& amount) {
-        auto& cells =
-            process_.state<crown::Resours::Localization::Localization_Event::Shared>().cells;
+    Q_INVOKABLE bool setEventRow(int row, const QStringList& row_cells) {
+        std::vector<std::string>& cells = this->cells();
         const std::size_t first = static_cast<std::size_t>(row) * crown::EventPanel::kCellsPerRow;
-        if (row < 0 || first + crown::EventPanel::kCellsPerRow > cells.size()) return false;
-        cells[first] = type.toStdString();
-        cells[first + 1] = amount.toStdString();
+        if (row < 0 || first + crown::EventPanel::kCellsPerRow > cells.size() ||
+            row_cells.size() != crown::EventPanel::kCellsPerRow) {
+            return false;
+        }
+        for (int i = 0; i < crown::EventPanel::kCellsPerRow; ++i) {
+            cells[first + i] = row_cells[i].toStdString();
+        }
         return true;
     }
 
 private:
+    std::vector<std::string>& cells() const {
+        return process_.state<crown::Resours::Localization::Localization_Event::Shared>().cells;
+    }
+
     crown::Process& process_;
 };
 

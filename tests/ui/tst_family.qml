@@ -60,18 +60,21 @@ Item {
             return r.x >= -0.5 && r.y >= -0.5 && r.x + r.width <= win.width + 0.5
                     && r.y + r.height <= win.height + 0.5
         }
-        // Every node-bound item shown under this one lies in the window; buttons take a finger.
-        function checkShownControls(item) {
+        // Every node-bound item shown under this one lies in the window (a scrolled one, the
+        // part of it in view); every button takes a finger.
+        function checkShownControls(item, view) {
             if (!item.visible)
                 return
+            if (item.clip)
+                view = item
             if (item.objectName.indexOf("game/") === 0) {
-                verify(inside(item), item.objectName + " lies outside the window")
+                verify(inside(view || item), item.objectName + " lies outside the window")
                 if (typeof item.clicked === "function")
                     verify(item.width >= 48 && item.height >= 48,
                            item.objectName + " is " + item.width + "x" + item.height)
             }
             for (var i = 0; i < item.children.length; ++i)
-                checkShownControls(item.children[i])
+                checkShownControls(item.children[i], view)
         }
         function openFamily() {
             if (!shown("game/player"))
@@ -143,11 +146,15 @@ Item {
         }
 
         function test_2_a_friend_offered_is_named_taken_in_and_seen_on_the_row() {
-            // The trader's offer, written into a row of the table for this test.
+            // The trader's offer with a long story, written into a row of the table for this test.
             var row = 73
-            var kept = crownTest.eventReward(row)
-            verify(crownTest.setEventReward(row, "4", "14"))
+            var kept = crownTest.eventRow(row)
+            var story = "A dusty trader knocks at your door at dusk; his mule is lame and the inn "
+                    + "is full. "
+            verify(crownTest.setEventRow(row, ["4", "14", "A trader at the gate",
+                                               story.repeat(6), story.repeat(5), story.repeat(4)]))
             nextDayWith(row)
+            crownTest.setEventRow(row, kept)
             verify(shown("game/event/offer"), "the offer shows")
             verify(!find("game/event/close").enabled, "the news stays open while an offer waits")
             compare(Bridge.node("game/event/picture/image").sprite, "friend_5")
@@ -156,8 +163,14 @@ Item {
             mouseClick(find("game/day_report/close"))
             wait(100)
             verify(shown("game/day_report") && shown("game/event"), "a tap went through the news")
+            // The long story scrolls inside the letter, which keeps every control on screen.
             checkShownControls(find("game/event"))
+            var text = find("game/event/text")
+            var reader = text.parent.parent
+            verify(reader.interactive && text.height > reader.height, "the story scrolls")
             shoot("event_offer.png")
+            mouseDrag(reader, reader.width / 2, reader.height - 10, 0, -reader.height / 2)
+            tryVerify(function() { return reader.contentY > 0 }, 5000, "the story moves on")
 
             tap("game/event/offer/name")
             keyClick("B")
@@ -169,7 +182,6 @@ Item {
             tryVerify(function() { return !shown("game/event/offer") }, 5000, "the offer closes")
             verify(find("game/event/close").enabled, "the news may be closed again")
             closeNewsAndReport()
-            crownTest.setEventReward(row, kept[0], kept[1])
 
             openFamily()
             tryVerify(function() { return shown("game/family/member_2") }, 5000,
@@ -193,10 +205,13 @@ Item {
         function test_3_the_reward_line_reads_gain_or_loss(data) {
             // A caravan's row, which has a picture of the road.
             var row = 48
-            var kept = crownTest.eventReward(row)
-            verify(crownTest.setEventReward(row, data.type, data.amount))
+            var kept = crownTest.eventRow(row)
+            var changed = kept.slice()
+            changed[0] = data.type
+            changed[1] = data.amount
+            verify(crownTest.setEventRow(row, changed))
             nextDayWith(row)
-            crownTest.setEventReward(row, kept[0], kept[1])
+            crownTest.setEventRow(row, kept)
             verify(shown("game/event/reward"), "the reward line shows")
             verify(!shown("game/event/offer"), "no one is offered")
             verify(find("game/event/close").enabled)
