@@ -128,6 +128,12 @@ Item {
             }
         }
         Component {
+            id: lateIconButton
+            NodeIconButton {
+                nodeId: "gallery/button"
+            }
+        }
+        Component {
             id: lateImage
             NodeImage {
                 nodeId: "gallery/image"
@@ -143,8 +149,12 @@ Item {
             var picture = createTemporaryObject(lateImage, win.contentItem)
             picture.width = 40
             picture.height = 40
+            // A family card's button gets its picture once its place is taken.
+            var button = createTemporaryObject(lateIconButton, win.contentItem)
+            button.iconSprite = "stat_glory"
             waitForRendering(win.contentItem, 100)
             verify(String(seal.children[seal.children.length - 1].source).indexOf("city_5") > 0)
+            verify(String(button.contentItem.children[0].source).indexOf("stat_glory") > 0)
         }
 
         function test_zz_picture_of_the_controls() {

@@ -34,9 +34,11 @@ T.Button {
             anchors.centerIn: parent
             width: Math.round(root.faceSize * root.iconScale)
             height: width
-            sourceSize: Theme.raster(width, height)
+            // The raster asked for; the image's own sourceSize changes as a picture loads.
+            readonly property size raster: Theme.raster(width, height)
+            sourceSize: raster
             // Loaded once there is a size to draw for, never at the picture's own large one.
-            source: root.iconSprite && sourceSize.width > 0
+            source: root.iconSprite && raster.width > 0
                     ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
             opacity: root.enabled ? 1 : 0.5
         }
