@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/SceneManager.h"
@@ -101,19 +102,64 @@ private:
     // may do it too.
     template <typename T>
     T& find_or_make() const {
-        auto it = states_.find(&Key<T>::tag);
-        if (it == states_.end()) {
-            it = states_.emplace(&Key<T>::tag, std::make_unique<Holder<T>>()).first;
-        }
-        return static_cast<Holder<T>&>(*it->second).value;
+        HolderBase* held = states_.find(&Key<T>::tag);
+        if (held == nullptr) held = &states_.insert(&Key<T>::tag, std::make_unique<Holder<T>>());
+        return static_cast<Holder<T>&>(*held).value;
     }
+    // The states by their tags: an open-addressed table of a power-of-two size that a lookup
+    // walks from one multiplied hash, since the day asks it hundreds of times. The states are
+    // destroyed in the reverse order of their making.
+    class StateTable {
+    public:
+        ~StateTable() {
+            while (!owned_.empty()) owned_.pop_back();
+        }
+        HolderBase* find(const void* key) const {
+            if (slots_.empty()) return nullptr;
+            const std::size_t mask = slots_.size() - 1;
+            for (std::size_t i = start(key, mask);; i = (i + 1) & mask) {
+                if (slots_[i].first == key) return slots_[i].second;
+                if (slots_[i].first == nullptr) return nullptr;
+            }
+        }
+        HolderBase& insert(const void* key, std::unique_ptr<HolderBase> holder) {
+            if (2 * (owned_.size() + 1) > slots_.size()) grow();
+            HolderBase& made = *holder;
+            owned_.push_back(std::move(holder));
+            place(key, &made);
+            return made;
+        }
+
+    private:
+        static std::size_t start(const void* key, std::size_t mask) {
+            const auto h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) *
+                           0x9E3779B97F4A7C15ull;
+            return static_cast<std::size_t>(h >> 32) & mask;
+        }
+        void place(const void* key, HolderBase* holder) {
+            const std::size_t mask = slots_.size() - 1;
+            std::size_t i = start(key, mask);
+            while (slots_[i].first != nullptr) i = (i + 1) & mask;
+            slots_[i] = {key, holder};
+        }
+        void grow() {
+            std::vector<std::pair<const void*, HolderBase*>> old(
+                std::max<std::size_t>(64, 2 * slots_.size()));
+            old.swap(slots_);
+            for (const auto& [key, holder] : old) {
+                if (key != nullptr) place(key, holder);
+            }
+        }
+        std::vector<std::pair<const void*, HolderBase*>> slots_;
+        std::vector<std::unique_ptr<HolderBase>> owned_;
+    };
     // One address per type names its state: cheaper to hash than the type's name.
     template <typename T>
     struct Key {
         static constexpr char tag = 0;
     };
     // Before the scenes, so that every component that holds a reference to a state goes first.
-    mutable std::unordered_map<const void*, std::unique_ptr<HolderBase>> states_;
+    mutable StateTable states_;
     Scheduler scheduler_;
     SceneManager scenes_;
     std::vector<std::string> start_problems_;

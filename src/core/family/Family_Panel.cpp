@@ -43,6 +43,7 @@ Family_Panel::Family_Panel(Process& process)
 
 void Family_Panel::UpdateLocale(Process& process) {
     Shared& s = process.state<Family_Panel::Shared>();
+    if (s.texts.unchanged(process)) return;
     std::size_t i = 0;
     for (int row = 0; row < 2; ++row) {
         for (std::string& text : s.friends_array_locale[row]) s.texts.apply(process, i++, text);

@@ -167,6 +167,13 @@ bool TextCache::apply(const Process& process, std::size_t i, std::string& target
     return true;
 }
 
+bool TextCache::unchanged(const Process& process) {
+    if (!current_) current_ = &process.state<Resours::Localization::Locale::Shared>().generation;
+    if (passed_ == *current_) return true;
+    passed_ = *current_;
+    return false;
+}
+
 bool lookup(const Process& process, std::string_view key, ui::Label& target) {
     std::string text;
     if (!lookup(process, key, text)) return false;

@@ -106,11 +106,15 @@ public:
     // Copies the text of key number `i` into `target`, as `lookup` would; false, leaving
     // `target` as it was, when the language has no such key.
     bool apply(const Process& process, std::size_t i, std::string& target);
+    // True when no key file has been loaded since the last call: an owner whose targets nobody
+    // else writes, and which applies every text after a false, may then skip its pass.
+    bool unchanged(const Process& process);
 
 private:
     std::vector<std::string> keys_;
     std::vector<std::optional<std::string>> texts_;
     int generation_ = -1;
+    int passed_ = -1;
     // The language's counter of key files, found once: it lives as long as the process that
     // owns this cache.
     const int* current_ = nullptr;

@@ -321,8 +321,10 @@ std::vector<std::string> Data_Money::locale_keys() {
 
 void Data_Money::UpdateLocaleData() {
     Titul_Count(process_);
-    s_.texts.apply(process_, 0, s_.day_locale);
-    for (std::size_t n = 1; n <= 29; ++n) s_.texts.apply(process_, n, s_.ask_messeges[n]);
+    if (!s_.texts.unchanged(process_)) {
+        s_.texts.apply(process_, 0, s_.day_locale);
+        for (std::size_t n = 1; n <= 29; ++n) s_.texts.apply(process_, n, s_.ask_messeges[n]);
+    }
     Buy_Panel::UpdateLocale(process_);
     Player_Panel::UpdateLocale(process_);
     Business_Panel::UpdateLocale(process_);

@@ -265,6 +265,8 @@ void Business_Panel::Repay_Button() {
 
 void Business_Panel::UpdateLocale(Process& process) {
     Shared& s = process.state<Business_Panel::Shared>();
+    // The words change only with the key file; a day with the same file has nothing to do.
+    if (s.texts.unchanged(process)) return;
     s.texts.apply(process, 0, s.buy_locale);
     s.texts.apply(process, 1, s.sell_locale);
     Market_Trade::Locale_BuySell(process, s.buy_locale, s.sell_locale);
