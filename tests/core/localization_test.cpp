@@ -277,15 +277,18 @@ TEST(DropDownLocale, ChoosingALanguageStoresAndAppliesIt) {
     EXPECT_EQ(w.process->state<Data_Money::Shared>().day_locale, "День");
     EXPECT_EQ(w.prefs->saves(), saves + 1);
 
-    // Out of range: stored, nothing else changes, but the hub still refreshes its texts.
+    // Out of range: stored, nothing else changes, but the hub still refreshes (its title
+    // recount shows it: a hut bought meanwhile makes a peasant).
     for (int bad : {15, -1}) {
-        w.process->state<Data_Money::Shared>().day_locale = "stale";
+        w.process->state<Data_Money::Shared>().titul = 0;
+        w.process->state<Buy_Panel::Shared>().stuff_and_being[7] = 1;
         w.scene().get<DropDownLocale>().LocalChange(bad);
         EXPECT_EQ(w.prefs->GetInt("drop_down_locale"), bad);
         EXPECT_EQ(w.prefs->GetInt("locale"), 30);
         EXPECT_EQ(w.language(), "Russian");
         EXPECT_EQ(w.prefs->saves(), saves + 1);
         EXPECT_EQ(w.process->state<Data_Money::Shared>().day_locale, "День");
+        EXPECT_EQ(w.process->state<Data_Money::Shared>().titul, 2);
     }
 }
 
