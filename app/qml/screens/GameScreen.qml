@@ -41,6 +41,8 @@ NodePanel {
         Lazy { nodeId: "game/business_build"; source: "game/BusinessBuildPanel.qml" }
         Lazy { nodeId: "game/inventar"; source: "game/InventarPanel.qml" }
         Lazy { nodeId: "game/power"; source: "game/PowerPanel.qml" }
+        Lazy { nodeId: "game/army"; source: "game/ArmyPanel.qml" }
+        Lazy { nodeId: "game/domains"; source: "game/DomainsPanel.qml" }
         Lazy { nodeId: "game/battle"; source: "game/BattlePanel.qml" }
         Lazy { nodeId: "game/settings"; source: "game/SettingsPanel.qml" }
         Lazy { nodeId: "game/buy"; source: "game/BuyPanel.qml" }
@@ -50,9 +52,7 @@ NodePanel {
             model: [
                 { id: "game/map", sprite: "ui_map" },
                 { id: "game/developer", sprite: "ui_tutorial" },
-                { id: "game/army", sprite: "army_peasant" },
                 { id: "game/hunt", sprite: "ui_hunt" },
-                { id: "game/domains", sprite: "domain_castle" },
                 { id: "game/people", sprite: "people_1" },
                 { id: "game/vassals", sprite: "vassal_1" },
                 { id: "game/tech", sprite: "tech_1" },
