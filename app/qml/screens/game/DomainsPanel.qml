@@ -19,7 +19,7 @@ NodePanel {
         property bool business: false
         readonly property string base: root.nodeId + "/count_" + number
 
-        implicitHeight: 104
+        implicitHeight: 110
         radius: Theme.radius
         color: business ? Theme.leatherDark : Theme.woodDark
         border.width: 1
@@ -58,7 +58,9 @@ NodePanel {
                 font.pixelSize: 15
                 lineHeight: 0.85
                 maximumLineCount: 2
-                elide: Text.ElideRight
+                // A long word shrinks the caption rather than being cut.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10
             }
         }
     }
