@@ -52,6 +52,17 @@ struct TestWorld {
         std::string events;
         for (int row = 0; row < 85; ++row) events += "0\t0\t\t\t\t\n";
         resources->Put("localization/English/Events_Only", events);
+        std::string cards, battles, stories;
+        for (int k = 0; k < 27; ++k) {
+            cards += std::to_string(k < 24 ? k / 3 + 1 : k - 15) + "\t0\t0\t0\n";
+        }
+        for (int line = 0; line < 44; ++line) {
+            battles += "0\t0\t0\t0\t0\t0\t0\t0\n";
+            stories += "a\tb\tc\td\te\tf\tg\th\n";
+        }
+        resources->Put("tables/Battle_Cards", cards);
+        resources->Put("tables/Battle_Prise", battles);
+        resources->Put("localization/English/History_Battle", stories);
     }
 
     // Runs frames for `seconds` at 60 frames a second.

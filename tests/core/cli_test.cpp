@@ -103,8 +103,13 @@ TEST(CheckAssets, ReportsEachProblemByFileAndLine) {
                   "/Ukrainian/BP_NameDes.txt:0: the shop's table is missing\n" + root.string() +
                   "/tables/Trade_Data.txt:0: the market's table is missing\n" + e +
                   "/English/Events_Only.txt:0: the event table is missing\n" + e +
-                  "/Ukrainian/Events_Only.txt:0: the event table is missing\n"
-                  "assets: 8 problem(s)\n");
+                  "/Ukrainian/Events_Only.txt:0: the event table is missing\n" + root.string() +
+                  "/tables/Battle_Cards.txt:0: the battle cards table is missing\n" +
+                  root.string() +
+                  "/tables/Battle_Prise.txt:0: the battle prize table is missing\n" + e +
+                  "/English/History_Battle.txt:0: the battle story table is missing\n" + e +
+                  "/Ukrainian/History_Battle.txt:0: the battle story table is missing\n"
+                  "assets: 12 problem(s)\n");
     EXPECT_EQ(check_assets((root / "nowhere").string(), out, err), 1);
     fs::remove_all(root);
 

@@ -8,6 +8,7 @@
 #include "scenes/ResourceCheck.h"
 #include "shop/ShopTables.h"
 #include "trade/MarketTable.h"
+#include "war/BattleTables.h"
 
 namespace crown {
 namespace {
@@ -75,6 +76,24 @@ void put_sound_files(MemoryTextResources& r) {
     r.Put(kEnglishEvents, events("en"));
     r.Put(kUkrainianEvents, events("uk"));
     r.Put(kRussianEvents, events("ру"));
+    std::string cards;
+    for (int k = 0; k < 27; ++k) {
+        const int row = k < 24 ? k / 3 + 1 : k - 15;
+        cards += std::to_string(row) + "\t" + std::to_string(5 * row) + "\t" +
+                 std::to_string(100 * k) + "\t" + std::to_string(100 * k + 50) + "\n";
+    }
+    r.Put(kBattleCardsResource, cards);
+    r.Put(kBattlePrizeResource, numbers("\n", 44, 8));
+    for (const char* language : {"English", "Ukrainian", "Russian"}) {
+        std::string stories;
+        for (int line = 1; line <= 44; ++line) {
+            for (int cell = 1; cell <= 8; ++cell) {
+                stories += std::string(language) + " " + std::to_string(line) + "." +
+                           std::to_string(cell) + (cell < 8 ? "\t" : "\n");
+            }
+        }
+        r.Put(std::string("localization/") + language + "/History_Battle", stories);
+    }
 }
 
 // Changes one resource's text in place.
@@ -98,7 +117,7 @@ TEST(ResourceCheck, TheShippedFilesInSmallAreSound) {
     MemoryTextResources r;
     put_sound_files(r);
     EXPECT_TRUE(check_resources(r).problems.empty());
-    EXPECT_EQ(check_resources(r).files, 11);
+    EXPECT_EQ(check_resources(r).files, 16);
     // Windows line ends in the numbers and a byte-order mark are no damage.
     r.Put(kShopNumbersResource, numbers("\r\n"));
     edit(r, kUkrainian, [](std::string& t) { t = "\xEF\xBB\xBF" + t; });
@@ -178,7 +197,8 @@ TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
           "localization/Japanese/Japanese:0: key 'buy_locale' is missing (English has it)",
           "localization/Japanese/Japanese:0: key 'saves_sure_text' is missing (English has it)",
           "localization/Japanese/BP_NameDes:0: the shop's table is missing",
-          "localization/Japanese/Events_Only:0: the event table is missing"}},
+          "localization/Japanese/Events_Only:0: the event table is missing",
+          "localization/Japanese/History_Battle:0: the battle story table is missing"}},
 
         // The numbers table.
         {"a negative price",
@@ -236,6 +256,20 @@ TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
         {"a language without its event table",
          [](auto& r) { r.Remove(kUkrainianEvents); },
          {"localization/Ukrainian/Events_Only:0: the event table is missing"}},
+
+        // The battles' tables.
+        {"a card whose enemy grows weaker",
+         [](auto& r) { swap_text(r, kBattleCardsResource, "\t300\t350\n", "\t350\t300\n"); },
+         {"tables/Battle_Cards:4: the enemy's strength runs backwards (350 to 300)"}},
+        {"a card of a row that is not there",
+         [](auto& r) { swap_text(r, kBattleCardsResource, "11\t55\t", "12\t55\t"); },
+         {"tables/Battle_Cards:27: row 12 is not one of 1 to 11"}},
+        {"a story line lost",
+         [](auto& r) {
+             edit(r, "localization/Russian/History_Battle",
+                  [](std::string& t) { t.resize(t.rfind("Russian 44.1")); });
+         },
+         {"localization/Russian/History_Battle:43: the file ends after row 43 of 44"}},
 
         // The names tables.
         {"a tab inside a name",

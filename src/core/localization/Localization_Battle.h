@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "localization/PanelLocalizer.h"
 
@@ -13,6 +14,8 @@ public:
     struct Shared {
         // The table in the current language; not stored: reloaded with the language.
         std::string history;
+        // The same table cut into its cells at every tab and line feed, once per table.
+        std::vector<std::string> cells;
     };
 
     // The table's own name, after the language's folder.
@@ -22,6 +25,8 @@ public:
 
     // Takes a table found for the language.
     void Fill(std::string table);
+    // Puts a table in place for the battles: the language's own, or the one shipped.
+    static void Put(Process& process, std::string table);
 };
 
 }  // namespace crown::Resours::Localization

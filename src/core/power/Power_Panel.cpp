@@ -81,8 +81,10 @@ void Power_Panel::Army_Lose(int result_battle, float advantage) {
     int& P = s_.amount_peasant;
     int& R = s_.amount_regular;
     int& S = s_.amount_soldat;
+    // However strong the enemy, no kind loses more soldiers than it has.
     const auto lose = [advantage](int count, float share) {
-        return checked_trunc(static_cast<float>(count) * share * advantage);
+        return std::max(
+            0, std::min(checked_trunc(static_cast<float>(count) * share * advantage), count));
     };
     switch (result_battle) {
         case 0:
@@ -279,6 +281,8 @@ void Power_Panel::DOM_Town_TMP_Update(int number_change) {
 void Power_Panel::DOM_Castle_TMP_Update(int number_change) {
     if (YDomaine_Sript) YDomaine_Sript->Castle_Change(number_change);
 }
+// The vassals come with their own screen; until then the fields a war wins for them go nowhere.
+void Power_Panel::VAS_Amount_TMP_Update(int, int) {}
 void Power_Panel::TT_Plus_Selo(int pluus) {
     DOM_Selo_TMP_Update(pluus);
 }

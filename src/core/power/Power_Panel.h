@@ -81,6 +81,8 @@ public:
     void DOM_Selo_TMP_Update(int number_change);
     void DOM_Town_TMP_Update(int number_change);
     void DOM_Castle_TMP_Update(int number_change);
+    // Vassal `type` (1 to 4) gains fields won in a war.
+    void VAS_Amount_TMP_Update(int type, int number_change);
     void TT_Plus_Selo(int pluus);
     void TT_Plus_Town(int pluus);
     void TT_Plus_Castle(int pluus);

@@ -11,9 +11,11 @@
 #include "family/EventPanel.h"
 #include "localization/DropDownLocale.h"
 #include "localization/Locale.h"
+#include "localization/Localization_Battle.h"
 #include "localization/Localization_Event.h"
 #include "shop/ShopTables.h"
 #include "trade/MarketTable.h"
+#include "war/BattleTables.h"
 
 namespace crown {
 
@@ -63,6 +65,11 @@ bool read_names(std::string_view text, std::vector<TableProblem>* problems) {
     return read_shop_names(text, scratch, problems);
 }
 
+bool read_cards(std::string_view text, std::vector<TableProblem>* problems) {
+    std::vector<BattleCard> scratch;
+    return read_battle_cards(text, scratch, problems);
+}
+
 bool read_market(std::string_view text, std::vector<TableProblem>* problems) {
     Market_Trade::Shared scratch;
     return read_market_table(text, scratch, problems);
@@ -109,6 +116,28 @@ const ResourceRule kRules[] = {
      .cell = {.number = false},
      .leading = 2,
      .lead = {.number = true, .min = -kEventAmountMax, .max = kEventAmountMax}},
+    {.path = kBattleCardsResource,
+     .per_language = false,
+     .format = Format::Table,
+     .missing = "the battle cards table is missing",
+     .rows = kBattleCards,
+     .cells = 4,
+     .cell = {.number = true, .min = 0, .max = kBattleNumberMax},
+     .read = read_cards},
+    {.path = kBattlePrizeResource,
+     .per_language = false,
+     .format = Format::Table,
+     .missing = "the battle prize table is missing",
+     .rows = kBattleRows * kBattleVariants,
+     .cells = kBattleCells,
+     .cell = {.number = true, .min = -kBattleNumberMax, .max = kBattleNumberMax}},
+    {.path = Resours::Localization::Localization_Battle::kResource,
+     .per_language = true,
+     .format = Format::Table,
+     .missing = "the battle story table is missing",
+     .rows = kBattleRows * kBattleVariants,
+     .cells = kBattleCells,
+     .cell = {.number = false}},
 };
 
 // Past this many problems in one file the rest are only counted: the file is damaged either way.

@@ -59,6 +59,8 @@ inline constexpr const char* kAskFamily = "game/family/ask_family";
 inline constexpr const char* kAskEvent = "game/event/ask_event";
 inline constexpr const char* kAskArmy = "game/army/ask_army";
 inline constexpr const char* kAskDomains = "game/domains/ask_domains";
+inline constexpr const char* kAskBattle = "game/battle/ask_battle";
+inline constexpr const char* kAskMap = "game/map/ask_map";
 
 inline constexpr const char* kAskPanel = "game/ask_panel";
 inline constexpr const char* kAskText = "game/ask_panel/text";

@@ -18,6 +18,7 @@ class B_Tech_Panel;
 class Ohota_Panel;
 class Market_Trade;
 class Map_Panel;
+class Battle_Panel;
 class Reload_DATA;
 class AudioManager;
 class ExitButton;
@@ -44,6 +45,7 @@ struct GameParts {
     Ohota_Panel* hunt = nullptr;
     Market_Trade* market = nullptr;
     Map_Panel* map = nullptr;
+    Battle_Panel* battle = nullptr;
     Reload_DATA* reload = nullptr;
     AudioManager* audio = nullptr;
     ExitButton* exit = nullptr;
@@ -72,6 +74,8 @@ void build_family_nodes(Scene& scene, GameParts& parts);
 void wire_family(Scene& scene, GameParts& parts);
 void build_power_nodes(Scene& scene, GameParts& parts);
 void wire_power(Scene& scene, GameParts& parts);
+void build_war_nodes(Scene& scene, GameParts& parts);
+void wire_war(Scene& scene, GameParts& parts);
 // Makes the fixed-text labels and the language's tables follow the chosen language.
 void add_localizers(Scene& scene, GameParts& parts);
 // The shop's, the battles' and the events' tables in the chosen language.

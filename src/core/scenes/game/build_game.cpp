@@ -25,6 +25,7 @@
 #include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
 #include "trade/Market_Trade.h"
+#include "war/Battle_Panel.h"
 #include "war/Map_Panel.h"
 
 namespace crown {
@@ -44,7 +45,8 @@ constexpr AskButton kAskButtons[] = {
     {game_nodes::kAskShift, 11},    {game_nodes::kAskStanding, 12},  {game_nodes::kAskTable, 13},
     {game_nodes::kAskVillages, 14}, {game_nodes::kAskLoan, 15},      {game_nodes::kAskTrade, 16},
     {game_nodes::kAskRumors, 17},   {game_nodes::kAskFamily, 18},    {game_nodes::kAskEvent, 19},
-    {game_nodes::kAskArmy, 20},     {game_nodes::kAskDomains, 21},
+    {game_nodes::kAskArmy, 20},     {game_nodes::kAskDomains, 21},   {game_nodes::kAskBattle, 26},
+    {game_nodes::kAskMap, 27},
 };
 
 void build_nodes(ui::UiModel& ui) {
@@ -92,6 +94,7 @@ void build_game(Scene& scene) {
     build_trade_nodes(scene, parts);
     build_family_nodes(scene, parts);
     build_power_nodes(scene, parts);
+    build_war_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
     for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
     build_save_nodes(scene, parts.localized);
@@ -112,6 +115,7 @@ void build_game(Scene& scene) {
     auto& hunt = *(parts.hunt = &scene.add<Ohota_Panel>(process));
     auto& market = *(parts.market = &scene.add<Market_Trade>(process));
     auto& map = *(parts.map = &scene.add<Map_Panel>(process));
+    parts.battle = &scene.add<Battle_Panel>(process);
     parts.reload = &scene.add<Reload_DATA>(process);
     auto& audio = *(parts.audio = &scene.add<AudioManager>(process));
     parts.exit = &scene.add<ExitButton>(process);
@@ -140,6 +144,7 @@ void build_game(Scene& scene) {
     wire_trade(scene, parts);
     wire_family(scene, parts);
     wire_power(scene, parts);
+    wire_war(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);
