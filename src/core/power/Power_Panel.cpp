@@ -235,11 +235,52 @@ void Power_Panel::Army_Produce() {
     AR_Regular_TMP_Update();
 }
 
-// The vassals, the people and the rebels come with their own screens; the money and the people
-// limits of the domains are counted every day already.
+// The vassals come with their own screen; their day has nothing to do until then.
 void Power_Panel::Power_EveryDay() {
     Finance_Result(process_);
+    if (YPeople_Sript) YPeople_Sript->People_EveryDay();
     YDomaine_Panel::DOM_Calculate(process_);
+    Rebel_Open();
+}
+
+// -- Rebels -----------------------------------------------------------------------------------
+
+void Power_Panel::Rebel_Change(Process& process, int army_plus, int type_rebels) {
+    Shared& s = process.state<Power_Panel::Shared>();
+    s.rebel_force = sat_add(s.rebel_force, army_plus);
+    process.prefs().SetInt("rebel_force", s.rebel_force);
+    if (type_rebels >= 1 && type_rebels <= 7) s.rebel_is[type_rebels - 1] = true;
+}
+
+void Power_Panel::Rebel_Open() {
+    ui::set_text(Rebels_Army_TMP, FormatNumberWithSpaces(s_.rebel_force));
+    ui::show(Rebel_Vi_Button, s_.rebel_force <= 0);
+    ui::show(Rebel_Atak_Button, s_.rebel_force > 0);
+}
+
+void Power_Panel::Rebel_Attack() {
+    const int strength = Data_Script ? Data_Script->Streng_ALL() : Streng_Army();
+    if (strength > 0) {
+        const float a = static_cast<float>(s_.rebel_force) / static_cast<float>(strength);
+        if (a > 1.0f) {
+            s_.rebel_force = sat_sub(s_.rebel_force, strength);
+            store(process_, "rebel_force", s_.rebel_force);
+            Army_Lose(0, a);
+        } else if (a > 0.0f) {
+            Army_Lose(a > 0.8f ? 3 : a > 0.5f ? 2 : 1, a);
+            Rebel_Exterminate();
+        }
+    }
+    Rebel_Open();
+}
+
+void Power_Panel::Rebel_Exterminate() {
+    for (int n = 1; n <= 7; ++n) {
+        s_.rebel_is[n - 1] = false;
+        store(process_, ("rebel_is_" + std::to_string(n)).c_str(), 0);
+    }
+    s_.rebel_force = 0;
+    store(process_, "rebel_force", 0);
 }
 
 // -- The screens ------------------------------------------------------------------------------
@@ -251,7 +292,9 @@ void Power_Panel::Open_Update() {
     for (ui::Node* n : Imperia_Lines) ui::show(n, empire);
     if (empire && YDomaine_Sript) YDomaine_Sript->People_PowPanel_TMP();
     ui::show(Need_Vassal, true);
+    Rebel_Open();
     ui::show(Rebel_Button, s_.rebel_force > 0);
+    if (YPeople_Sript) YPeople_Sript->Open_YPeople();
 }
 
 void Power_Panel::Open_Army_Panel() {
@@ -268,8 +311,10 @@ void Power_Panel::Open_YDomaine_Panel() {
     if (YDomaine_Sript) YDomaine_Sript->Open_Domaine_Panel();
 }
 
-// People and vassals come with their own screens.
-void Power_Panel::Open_YPeople_Panel() {}
+void Power_Panel::Open_YPeople_Panel() {
+    if (YPeople_Sript) YPeople_Sript->Open_YPeople();
+}
+// The vassals come with their own screen.
 void Power_Panel::Open_YVasal_Panel() {}
 
 void Power_Panel::DOM_Selo_TMP_Update(int number_change) {

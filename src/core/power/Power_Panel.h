@@ -11,6 +11,7 @@ class Process;
 class Data_Money;
 class Buy_Panel;
 class YDomaine_Panel;
+class YPeople_Panel;
 class Power_Buy_Army_Button;
 namespace ui {
 class Label;
@@ -53,6 +54,12 @@ public:
     int Domains_Glory_Cost() const;
     // The realm's income, costs and their difference.
     static void Finance_Result(Process& process);
+    // The rebels' army grows; a rebellion of slot `type_rebels` (1 to 7) is under way.
+    static void Rebel_Change(Process& process, int army_plus, int type_rebels);
+    // The rebels' screen, the attack on them, and the end of every rebellion.
+    void Rebel_Open();
+    void Rebel_Attack();
+    void Rebel_Exterminate();
     // Losses after a defeat, a rebel fight or an empty treasury; result 0 is the heaviest.
     void Army_Lose(int result_battle, float advantage);
 
@@ -104,6 +111,9 @@ public:
     ui::Label* Battle_P_whole_streng_TMP = nullptr;
     ui::Label* PowArm_All_TMP = nullptr;
     ui::Node* Rebel_Button = nullptr;
+    ui::Label* Rebels_Army_TMP = nullptr;
+    ui::Node* Rebel_Vi_Button = nullptr;
+    ui::Node* Rebel_Atak_Button = nullptr;
     ui::Node* P_need_selo = nullptr;
     ui::Node* P_need_castle = nullptr;
     ui::Node* Need_Imperia = nullptr;
@@ -116,6 +126,7 @@ public:
     Buy_Panel* Buy_Panel_Script = nullptr;
     Data_Money* Data_Script = nullptr;
     YDomaine_Panel* YDomaine_Sript = nullptr;
+    YPeople_Panel* YPeople_Sript = nullptr;
 
 private:
     Process& process_;

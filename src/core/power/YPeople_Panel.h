@@ -2,27 +2,85 @@
 
 #include <array>
 
+#include "engine/Component.h"
+
 namespace crown {
 
 class Process;
+class Data_Money;
+namespace ui {
+class Label;
+class Node;
+class Slider;
+}  // namespace ui
 
-// The realm's three groups of people, their taxes and loyalty. Until the people can be ruled
-// nobody lives in the realm: no people, no taxes, no corruption from them.
-class YPeople_Panel {
+// The realm's three groups of people: peasants, workers and the townsfolk whose number half the
+// workers' room bounds. Each grows toward its room, pays the tax its slider sets once the first
+// learning is known, and grows fond of a low tax and angry at a high one; a group whose loyalty
+// falls below nothing rises and joins the rebels.
+class YPeople_Panel : public Component {
 public:
+    static constexpr float TAX_K1 = 0.05f;
+    static constexpr float TAX_K2 = 0.125f;
+    static constexpr int TAX_K3 = 1;
+
     // Class-wide state, owned by Process.
     struct Shared {
-        std::array<int, 3> p_amount{};  // people of each group
+        int tax_level_1 = 0, tax_level_2 = 0, tax_level_3 = 0;  // stored under "tax_level_<g>"
+        int tax_1 = 0, tax_2 = 0, tax_3 = 0;                    // not stored: the day's taxes
+        float coruption_k = 1.0f;       // how much of a high tax corruption eats, set by learning
+        std::array<int, 3> p_amount{};  // stored under "p_amount_<g>"
+        std::array<int, 3> p_amount_change{};     // not stored
+        std::array<float, 3> p_loyalty{};         // stored under "p_loyalty<g>"
+        std::array<float, 3> p_loyalty_change{};  // not stored
         int sum_people = 0;
-        float coruption_k = 1.0f;  // how much of a high tax corruption eats, set by learning
     };
 
-    // A group (1 to 3) grows or shrinks by `amount` people.
-    static void People_Change(Process& process, int group, int amount);
-    // The day's taxes of every group.
+    explicit YPeople_Panel(Process& process);
+    // Reads the groups and their taxes.
+    void Awake() override;
+    // The total, the corruption of the learning, and the peasants' loyalty set anew.
+    void Start() override;
+
     static int Tax_All_Income(Process& process);
-    // The day's loss to corruption by high taxes.
     static int Corruotion_Lost(Process& process);
+    static void People_Change(Process& process, int type, int change);
+    static void OneTax_Calculate(Process& process, int type_people);
+    static void People_Growth(Process& process);
+
+    // A slider moved: its group's tax level.
+    void Tax_Slider(int tax_type);
+    void Open_YPeople();
+    // The day of the people: growth, loyalty, taxes, rebellions.
+    void People_EveryDay();
+
+    // Per-scene references, set by the scene assembly.
+    ui::Label* Income_TMP = nullptr;
+    ui::Label* Loses_TMP = nullptr;
+    ui::Label* FinResult_TMP = nullptr;
+    std::array<ui::Label*, 3> Tax_TMP{};
+    std::array<ui::Slider*, 3> Tax_Slider_{};
+    ui::Node* Need_1_Tech = nullptr;
+    std::array<ui::Label*, 3> P_Loyalty_TMP{}, P_Loyalty_Change_TMP{}, P_Amount_TMP{},
+        P_Amount_Change_TMP{};
+    ui::Label* Sum_People_TMP = nullptr;
+    std::array<ui::Node*, 3> Rebels_Close{};
+    Data_Money* Data_Script = nullptr;
+
+private:
+    static int& tax_level(Shared& s, int g);
+    void PeopleOne_TaxLoyalty(int type_people);
+    void PeopleOne_LoyalEveryDay(int type_people);
+    void PeopleOne_Rebelion(int type_people);
+    void Rebelion_Every();
+    void Incomes_TMP_Update();
+    void OneTax_TMP_Update(int type_people);
+    void People_Changes_TMP(int type_people);
+    void People_Open_TMP();
+    void store_group(int g);
+
+    Process& process_;
+    Shared& s_;
 };
 
 }  // namespace crown

@@ -14,6 +14,7 @@ class Family_Panel;
 class EventPanel;
 class Power_Panel;
 class YDomaine_Panel;
+class YPeople_Panel;
 class B_Tech_Panel;
 class Ohota_Panel;
 class Market_Trade;
@@ -41,6 +42,7 @@ struct GameParts {
     EventPanel* events = nullptr;
     Power_Panel* power = nullptr;
     YDomaine_Panel* domains = nullptr;
+    YPeople_Panel* people = nullptr;
     B_Tech_Panel* tech = nullptr;
     Ohota_Panel* hunt = nullptr;
     Market_Trade* market = nullptr;

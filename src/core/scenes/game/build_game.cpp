@@ -8,6 +8,7 @@
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
+#include "power/YPeople_Panel.h"
 #include "scenes/SaveNodes.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameNodes.h"
@@ -110,6 +111,7 @@ void build_game(Scene& scene) {
     auto& family = *(parts.family = &scene.add<Family_Panel>(process));
     auto& events = *(parts.events = &scene.add<EventPanel>(process));
     parts.domains = &scene.add<YDomaine_Panel>(process);
+    parts.people = &scene.add<YPeople_Panel>(process);
     auto& power = *(parts.power = &scene.add<Power_Panel>(process));
     auto& tech = *(parts.tech = &scene.add<B_Tech_Panel>(process));
     auto& hunt = *(parts.hunt = &scene.add<Ohota_Panel>(process));

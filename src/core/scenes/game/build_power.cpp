@@ -4,6 +4,7 @@
 #include "power/Power_Buy_Army_Button.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
+#include "power/YPeople_Panel.h"
 #include "scenes/game/GameParts.h"
 #include "session/TestMode.h"
 #include "ui/UiModel.h"
@@ -130,6 +131,38 @@ void build_power_nodes(Scene& scene, GameParts& parts) {
                            "game/domains/income", "game/domains/loses", "game/domains/result"}) {
         ui.Add<ui::Label>(id);
     }
+    // The people: three groups with their size, loyalty and tax, and the rebels.
+    for (const auto& [id, key] : {std::pair{"game/people/income_caption", "domains_income"},
+                                  {"game/people/loses_caption", "domains_loses"},
+                                  {"game/people/result_caption", "domains_result"},
+                                  {"game/people/sum_caption", "people_sum"},
+                                  {"game/rebels/force_caption", "rebels_force"},
+                                  {"game/rebels/quiet", "rebels_quiet"}}) {
+        parts.localized.emplace_back(&ui.Add<ui::Label>(id), key);
+    }
+    for (const char* id : {"game/people/income", "game/people/loses", "game/people/result",
+                           "game/people/sum", "game/rebels/force"}) {
+        ui.Add<ui::Label>(id);
+    }
+    for (int g = 1; g <= 3; ++g) {
+        const std::string group = "game/people/group_" + std::to_string(g);
+        parts.localized.emplace_back(&ui.Add<ui::Label>(group + "/name"),
+                                     "people_group_" + std::to_string(g));
+        for (const char* label :
+             {"/amount", "/amount_change", "/loyalty", "/loyalty_change", "/tax"}) {
+            ui.Add<ui::Label>(group + label);
+        }
+        ui.Add<ui::Slider>(group + "/tax_slider").SetRange(1.0f, 10.0f);
+        ui.Add<ui::Group>(group + "/rebels").SetActive(false);
+        parts.localized.emplace_back(&ui.Add<ui::Label>(group + "/rebels/text"),
+                                     "people_rebelling");
+    }
+    ui.Add<ui::Group>("game/people/need_tech");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/people/need_tech/text"),
+                                 "people_need_tech_1");
+    ui.Add<ui::Button>("game/rebels/attack");
+    add_caption(scene, parts, "game/rebels/attack", "rebels_attack");
+
     for (const auto& [cover, key] : {std::pair{"game/domains/mayor_cover", "domains_need_tech_2"},
                                      {"game/domains/governor_cover", "domains_need_tech_3"}}) {
         ui.Add<ui::Group>(cover);
@@ -166,6 +199,33 @@ void wire_power(Scene& scene, GameParts& parts) {
     power.Buy_Panel_Script = parts.shop;
     power.Data_Script = parts.data;
     power.YDomaine_Sript = &domains;
+    power.YPeople_Sript = parts.people;
+    power.Rebels_Army_TMP = &ui.label("game/rebels/force");
+    power.Rebel_Vi_Button = &ui.node("game/rebels/quiet");
+    power.Rebel_Atak_Button = &ui.node("game/rebels/attack");
+    ui.button("game/rebels/attack").AddListener([&power] { power.Rebel_Attack(); });
+
+    YPeople_Panel& people = *parts.people;
+    people.Income_TMP = &ui.label("game/people/income");
+    people.Loses_TMP = &ui.label("game/people/loses");
+    people.FinResult_TMP = &ui.label("game/people/result");
+    people.Sum_People_TMP = &ui.label("game/people/sum");
+    people.Need_1_Tech = &ui.node("game/people/need_tech");
+    people.Data_Script = parts.data;
+    for (int g = 1; g <= 3; ++g) {
+        const std::string group = "game/people/group_" + std::to_string(g);
+        const int i = g - 1;
+        people.Tax_TMP[i] = &ui.label(group + "/tax");
+        people.Tax_Slider_[i] = &ui.slider(group + "/tax_slider");
+        people.P_Loyalty_TMP[i] = &ui.label(group + "/loyalty");
+        people.P_Loyalty_Change_TMP[i] = &ui.label(group + "/loyalty_change");
+        people.P_Amount_TMP[i] = &ui.label(group + "/amount");
+        people.P_Amount_Change_TMP[i] = &ui.label(group + "/amount_change");
+        people.Rebels_Close[i] = &ui.node(group + "/rebels");
+        ui.slider(group + "/tax_slider").OnValueChanged([&people, g](float) {
+            people.Tax_Slider(g);
+        });
+    }
 
     // Each step has a row of six buttons: buy and dismiss for each kind.
     for (int step = 1; step <= 3; ++step) {
