@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <vector>
 #include "GameWorld.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
@@ -138,6 +139,76 @@ TEST(People, GroupsGrowTowardTheirRoom) {
     EXPECT_EQ(p.p_amount_change[0], 400);
     YPeople_Panel::People_Change(*w.process, 1, p.p_amount_change[0]);
     EXPECT_EQ(p.p_amount[0], 4000);
+}
+
+}  // namespace
+}  // namespace crown
+
+namespace crown {
+namespace {
+
+TEST(Techs, AResearchCompletesOnTheDayAfterItsLastAndKeepsOverARestart) {
+    PeopleWorld w(
+        [](PrefStore& p) {
+            p.SetInt("amount_money", 20000);
+            p.SetInt("amount_glory", 60000);
+        },
+        /*taxes=*/false);
+    auto& tech = w.scene().get<B_Tech_Panel>();
+    w.click("game/tabs/power");
+    w.click("game/power/tech_button");
+    EXPECT_TRUE(w.scene().button("game/tech/tech_1").interactable());
+    EXPECT_FALSE(w.scene().button("game/tech/tech_2").interactable());
+    EXPECT_TRUE(w.shown("game/tech/box/invite"));
+    w.click("game/tech/box/button");
+    EXPECT_EQ(w.stats().money, 10000);
+    EXPECT_EQ(w.stats().glory, 10000);
+    EXPECT_EQ(w.text("game/tech/box/timer_text"), "5");
+    EXPECT_FALSE(w.scene().button("game/tech/box/button").interactable());
+    for (int day = 1; day <= 5; ++day) tech.EveryDay_Tech();
+    EXPECT_FALSE(B_Tech_Panel::TrueYes(*w.process, 1));
+    EXPECT_EQ(w.prefs->GetInt("researching_remnant"), 0);
+    // A restart keeps the research where it was.
+    w.process->scenes().LoadNow(kGameScene);
+    EXPECT_EQ(w.process->state<B_Tech_Panel::Shared>().tech_researching, 1);
+    w.scene().get<B_Tech_Panel>().EveryDay_Tech();  // the sixth day
+    EXPECT_TRUE(B_Tech_Panel::TrueYes(*w.process, 1));
+    EXPECT_EQ(w.prefs->GetInt("tech_is_1"), 1);
+    EXPECT_EQ(w.prefs->GetInt("tech_researching"), 0);
+}
+
+TEST(Techs, WhatIsKnownSetsTheRealmsRules) {
+    const struct {
+        std::vector<int> known;
+        int mer, guber, workers;
+        float corruption;
+    } cases[] = {
+        {{2, 3, 4}, 20, 2, 1600, 1.0f},
+        {{5, 8}, 0, 0, 1600, 0.5f},
+        {{14}, 0, 0, 2400, 1.0f},
+        {{11}, 0, 0, 2000, 1.0f},
+    };
+    for (const auto& c : cases) {
+        PeopleWorld w([&](PrefStore& p) {
+            for (int n : c.known) p.SetInt("tech_is_" + std::to_string(n), 1);
+            p.SetInt("tech_is_6", 7);  // a flag that is neither 0 nor 1 knows nothing
+        });
+        EXPECT_EQ(w.realm().limit_mer, c.mer);
+        EXPECT_EQ(w.realm().limit_guber, c.guber);
+        EXPECT_EQ(w.realm().limit_tech_worker, c.workers);
+        EXPECT_EQ(w.people().coruption_k, c.corruption);
+    }
+    // The last technology waits for both the twelfth and the fourteenth.
+    PeopleWorld w([](PrefStore& p) {
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+            p.SetInt("tech_is_" + std::to_string(n), 1);
+        }
+    });
+    w.click("game/tabs/power");
+    w.click("game/power/tech_button");
+    EXPECT_FALSE(w.scene().button("game/tech/tech_13").interactable());
+    EXPECT_TRUE(w.scene().button("game/tech/tech_14").interactable());
+    EXPECT_TRUE(w.shown("game/tech/tech_14/shadow"));
 }
 
 }  // namespace

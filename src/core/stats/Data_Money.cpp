@@ -329,6 +329,7 @@ void Data_Money::UpdateLocaleData() {
     Player_Panel::UpdateLocale(process_);
     Business_Panel::UpdateLocale(process_);
     Family_Panel::UpdateLocale(process_);
+    B_Tech_Panel::UpdateLocale(process_);
 }
 
 void Data_Money::NewDay() {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/Process.h"
+#include "power/B_Tech_Panel.h"
 #include "power/Power_Buy_Army_Button.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
@@ -157,6 +158,24 @@ void build_power_nodes(Scene& scene, GameParts& parts) {
         parts.localized.emplace_back(&ui.Add<ui::Label>(group + "/rebels/text"),
                                      "people_rebelling");
     }
+    // The technologies: fourteen in a tree, and the box of the one chosen.
+    for (int n = 1; n <= B_Tech_Panel::kTechs; ++n) {
+        const std::string tech = "game/tech/tech_" + std::to_string(n);
+        ui.Add<ui::Button>(tech);
+        ui.Add<ui::Image>(tech + "/image").SetSprite("tech_" + std::to_string(n));
+        ui.Add<ui::Image>(tech + "/shadow").SetActive(false);
+    }
+    ui.Add<ui::Image>("game/tech/box/image");
+    ui.Add<ui::Image>("game/tech/box/timer").SetFill(0.0f);
+    for (const char* id : {"game/tech/box/money", "game/tech/box/glory", "game/tech/box/days",
+                           "game/tech/box/des", "game/tech/box/timer_text"}) {
+        ui.Add<ui::Label>(id);
+    }
+    ui.Add<ui::Button>("game/tech/box/button");
+    add_caption(scene, parts, "game/tech/box/button", "tech_research");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/tech/box/invite"), "tech_invite");
+    parts.localized.emplace_back(&ui.Add<ui::Label>("game/tech/box/done"), "tech_done");
+
     ui.Add<ui::Group>("game/people/need_tech");
     parts.localized.emplace_back(&ui.Add<ui::Label>("game/people/need_tech/text"),
                                  "people_need_tech_1");
@@ -204,6 +223,27 @@ void wire_power(Scene& scene, GameParts& parts) {
     power.Rebel_Vi_Button = &ui.node("game/rebels/quiet");
     power.Rebel_Atak_Button = &ui.node("game/rebels/attack");
     ui.button("game/rebels/attack").AddListener([&power] { power.Rebel_Attack(); });
+
+    B_Tech_Panel& tech = *parts.tech;
+    for (int n = 1; n <= B_Tech_Panel::kTechs; ++n) {
+        const std::string id = "game/tech/tech_" + std::to_string(n);
+        tech.Teches[n - 1] = &ui.button(id);
+        tech.Tech_Image[n - 1] = &ui.image(id + "/image");
+        tech.GoldenShadows[n - 1] = &ui.image(id + "/shadow");
+        ui.button(id).AddListener([&tech, n] { tech.Tech_Box_Choice(n); });
+    }
+    tech.Tech_Ob_Image = &ui.image("game/tech/box/image");
+    tech.Blue_timer = &ui.image("game/tech/box/timer");
+    tech.money_cost_TMP = &ui.label("game/tech/box/money");
+    tech.glory_cost_TMP = &ui.label("game/tech/box/glory");
+    tech.time_cost_TMP = &ui.label("game/tech/box/days");
+    tech.tech_des_TMP = &ui.label("game/tech/box/des");
+    tech.tech_timer_TMP = &ui.label("game/tech/box/timer_text");
+    tech.Box_Button = &ui.button("game/tech/box/button");
+    tech.tech_button_TMP = &ui.node("game/tech/box/invite");
+    tech.tech_button_done_TMP = &ui.node("game/tech/box/done");
+    tech.Data_Script = parts.data;
+    ui.button("game/tech/box/button").AddListener([&tech] { tech.Buy_Tech(); });
 
     YPeople_Panel& people = *parts.people;
     people.Income_TMP = &ui.label("game/people/income");
