@@ -60,6 +60,9 @@ inline constexpr const char* kAskEvent = "game/event/ask_event";
 inline constexpr const char* kAskArmy = "game/army/ask_army";
 inline constexpr const char* kAskDomains = "game/domains/ask_domains";
 inline constexpr const char* kAskBattle = "game/battle/ask_battle";
+inline constexpr const char* kAskPeople = "game/people/ask_people";
+inline constexpr const char* kAskRebels = "game/rebels/ask_rebels";
+inline constexpr const char* kAskTech = "game/tech/ask_tech";
 inline constexpr const char* kAskMap = "game/map/ask_map";
 
 inline constexpr const char* kAskPanel = "game/ask_panel";

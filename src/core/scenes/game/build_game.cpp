@@ -47,7 +47,8 @@ constexpr AskButton kAskButtons[] = {
     {game_nodes::kAskVillages, 14}, {game_nodes::kAskLoan, 15},      {game_nodes::kAskTrade, 16},
     {game_nodes::kAskRumors, 17},   {game_nodes::kAskFamily, 18},    {game_nodes::kAskEvent, 19},
     {game_nodes::kAskArmy, 20},     {game_nodes::kAskDomains, 21},   {game_nodes::kAskBattle, 26},
-    {game_nodes::kAskMap, 27},
+    {game_nodes::kAskMap, 27},      {game_nodes::kAskPeople, 22},    {game_nodes::kAskRebels, 23},
+    {game_nodes::kAskTech, 25},
 };
 
 void build_nodes(ui::UiModel& ui) {
