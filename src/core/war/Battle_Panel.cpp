@@ -194,15 +194,19 @@ void Battle_Panel::Imperator_Continue() {
     }
 }
 
+// A prize is earned, a loss spent; a loss the player cannot afford is not taken at all.
+void Battle_Panel::pay(int glory, int money) {
+    if (!Data_Script) return;
+    Data_Script->Glory_Method(-glory);
+    Data_Script->Money_Method(-money);
+}
+
 void Battle_Panel::Final_Method(int number) {
     ui::set_text(Fin_Description, current_history[number]);
     const int g = current_prise[number - 4], m = current_prise[number];
     ui::set_text(Glory_text, g < 0 ? std::to_string(g) : "+ " + FormatNumberWithSpaces(g));
     ui::set_text(Money_text, signed_prize(m));
-    if (Data_Script) {
-        Data_Script->Glory_Method(-g);
-        Data_Script->Money_Method(-m);
-    }
+    pay(g, m);
     if (Power_Script) Power_Script->Army_Lose(number - 4, advantage());
 }
 
@@ -211,35 +215,25 @@ void Battle_Panel::Final_Method_Imperator(int number, bool won) {
     const int g = current_prise[number - 4], m = current_prise[number];
     ui::set_text(Glory_text, signed_prize(g));
     ui::set_text(Money_text, signed_prize(m));
-    if (Data_Script) {
-        Data_Script->Glory_Method(-g);
-        Data_Script->Money_Method(-m);
-    }
+    pay(g, m);
     const int k = process_.random().Range(1, 3);
     if (!won) {
         if (Power_Script) Power_Script->Army_Lose(0, advantage());
         return;
     }
     if (Power_Script) Power_Script->Army_Lose(k, advantage());
-    if (s_.Row == 11) {
-        ++s_.africa_win;
-        if (Power_Script) {
-            Power_Script->VAS_Amount_TMP_Update(1, 500);
-            Power_Script->VAS_Amount_TMP_Update(3, 500);
-            Power_Script->VAS_Amount_TMP_Update(3, 1500);
-        }
-        process_.prefs().SetInt("africa_win", s_.africa_win);
-        Africa_Win();
-    } else if (s_.Row == 10) {
-        ++s_.emp_win;
-        if (Power_Script) {
-            Power_Script->VAS_Amount_TMP_Update(1, 500);
-            Power_Script->VAS_Amount_TMP_Update(2, 500);
-            Power_Script->VAS_Amount_TMP_Update(3, 1000);
-        }
-        process_.prefs().SetInt("imperator_story", s_.emp_win);
-        Emp_Win();
+    // A war's win: counted and stored, fields for the vassals who fought, the medals and lands.
+    const bool third = s_.Row == 11;
+    int& wins = third ? s_.africa_win : s_.emp_win;
+    ++wins;
+    using Fields = std::array<std::pair<int, int>, 3>;
+    const Fields fields =
+        third ? Fields{{{1, 500}, {3, 500}, {3, 1500}}} : Fields{{{1, 500}, {2, 500}, {3, 1000}}};
+    for (const auto& [vassal, count] : fields) {
+        if (Power_Script) Power_Script->VAS_Amount_TMP_Update(vassal, count);
     }
+    process_.prefs().SetInt(third ? "africa_win" : "imperator_story", wins);
+    third ? Africa_Win() : Emp_Win();
 }
 
 // -- Prizes -----------------------------------------------------------------------------------

@@ -103,6 +103,7 @@ private:
     // The enemy drawn and met: true when the player's strength is the greater.
     bool fight();
     float advantage() const;
+    void pay(int glory, int money);
     void king_war_won();
     void medals(const std::array<ui::Image*, 4>& row, int won, void (Map_Panel::*land)(int));
 
