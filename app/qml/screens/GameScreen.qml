@@ -47,10 +47,10 @@ NodePanel {
         Lazy { nodeId: "game/settings"; source: "game/SettingsPanel.qml" }
         Lazy { nodeId: "game/buy"; source: "game/BuyPanel.qml" }
         Lazy { nodeId: "game/family"; source: "game/FamilyPanel.qml" }
+        Lazy { nodeId: "game/map"; source: "game/MapPanel.qml" }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
-                { id: "game/map", sprite: "ui_map" },
                 { id: "game/developer", sprite: "ui_tutorial" },
                 { id: "game/hunt", sprite: "ui_hunt" },
                 { id: "game/people", sprite: "people_1" },
@@ -78,6 +78,8 @@ NodePanel {
         z: 1
     }
 
+    // A battle told over the battle screen, bars and all.
+    Lazy { nodeId: "game/battle/dialog"; z: 1.4; source: "game/BattleDialog.qml" }
     // A work shift covers everything until the player takes the pay.
     Lazy { nodeId: "game/shift"; z: 1.5; source: "game/ShiftScreen.qml" }
     Lazy { nodeId: "game/day_report"; z: 2; source: "game/DayReport.qml" }
