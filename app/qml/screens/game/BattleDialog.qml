@@ -19,8 +19,11 @@ NodePanel {
         required property string nodeId
         required property string sprite
         readonly property var n: Bridge.node(nodeId)
-        readonly property bool loss: n.text.startsWith("-") || n.text.startsWith("\u2212")
-        readonly property bool gain: n.text.startsWith("+")
+        // Nothing won and nothing lost stays in plain ink.
+        readonly property bool nothing: !/[1-9]/.test(n.text)
+        readonly property bool loss: !nothing && (n.text.startsWith("-")
+                                                  || n.text.startsWith("\u2212"))
+        readonly property bool gain: !nothing && n.text.startsWith("+")
 
         visible: n.shown
         spacing: 10
@@ -71,27 +74,16 @@ NodePanel {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: term.width
+        NodeStat {
+            nodeId: root.base + "/begin/" + term.key
+            sprite: term.sprite
+            iconSize: 26
             spacing: 6
-            Image {
-                Layout.preferredWidth: 26
-                Layout.preferredHeight: 26
-                source: "qrc:/HumbleCrown/icons/" + term.sprite + ".svg"
-                sourceSize: Theme.raster(26, 26)
-            }
-            NodeLabel {
-                nodeId: root.base + "/begin/" + term.key
-                onParchment: true
-                Layout.fillWidth: true
-                color: term.ink
-                font.pixelSize: 26
-                font.weight: Font.DemiBold
-                wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 13
-            }
+            maxWidth: term.width
+            Layout.alignment: Qt.AlignHCenter
+            label.color: term.ink
+            label.font.pixelSize: 26
+            label.font.weight: Font.DemiBold
         }
     }
 

@@ -54,49 +54,30 @@ NodePanel {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 2
                 // What it costs: health, written as the loss it is.
-                RowLayout {
-                    Layout.alignment: card.wide ? Qt.AlignLeft : Qt.AlignHCenter
-                    Layout.maximumWidth: card.availableWidth
+                NodeStat {
+                    nodeId: card.base + "/health"
+                    sprite: "stat_health"
+                    iconSize: 22
                     spacing: 5
-                    Image {
-                        Layout.preferredWidth: 22
-                        Layout.preferredHeight: 22
-                        source: "qrc:/HumbleCrown/icons/stat_health.svg"
-                        sourceSize: Theme.raster(22, 22)
-                        opacity: card.enabled ? 1 : 0.5
-                    }
-                    NodeLabel {
-                        nodeId: card.base + "/health"
-                        Layout.fillWidth: true
-                        color: card.enabled ? Theme.danger : Theme.inactiveText
-                        font.pixelSize: card.wide ? 24 : 21
-                        font.weight: Font.DemiBold
-                        wrapMode: Text.NoWrap
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 12
-                    }
+                    maxWidth: card.availableWidth - (card.wide ? 96 : 0)
+                    Layout.alignment: card.wide ? Qt.AlignLeft : Qt.AlignHCenter
+                    opacity: card.enabled ? 1 : 0.6
+                    label.color: card.enabled ? Theme.danger : Theme.inactiveText
+                    label.font.pixelSize: card.wide ? 24 : 21
+                    label.font.weight: Font.DemiBold
                 }
                 // How strong the enemy may be.
-                RowLayout {
-                    Layout.alignment: card.wide ? Qt.AlignLeft : Qt.AlignHCenter
-                    Layout.maximumWidth: card.availableWidth
+                NodeStat {
+                    nodeId: card.base + "/strength"
+                    sprite: "ui_war"
+                    iconSize: 22
                     spacing: 5
-                    Image {
-                        Layout.preferredWidth: 22
-                        Layout.preferredHeight: 22
-                        source: "qrc:/HumbleCrown/icons/ui_war.svg"
-                        sourceSize: Theme.raster(22, 22)
-                        opacity: card.enabled ? 1 : 0.5
-                    }
-                    NodeLabel {
-                        nodeId: card.base + "/strength"
-                        Layout.fillWidth: true
-                        color: card.enabled ? Theme.parchment : Theme.inactiveText
-                        font.pixelSize: card.wide ? 22 : 18
-                        wrapMode: Text.NoWrap
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 11
-                    }
+                    maxWidth: card.availableWidth - (card.wide ? 96 : 0)
+                    Layout.alignment: card.wide ? Qt.AlignLeft : Qt.AlignHCenter
+                    opacity: card.enabled ? 1 : 0.6
+                    label.color: card.enabled ? Theme.parchment : Theme.inactiveText
+                    label.font.pixelSize: card.wide ? 22 : 18
+                    label.minimumPixelSize: 11
                 }
             }
         }

@@ -309,18 +309,27 @@ NodePanel {
                 visible: n.shown
                 enabled: n.interactable
                 onClicked: n.click()
+                // A ring in the city's colour (yours, or one road away) round its picture.
                 background: Rectangle {
                     radius: width / 2
                     color: ring.highlight.color
-                    border.width: ring.down ? 4 : 3
+                    border.width: ring.down ? 3 : 2
                     border.color: Theme.parchment
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 7
+                        radius: width / 2
+                        color: Theme.woodDark
+                        border.width: 1
+                        border.color: Theme.goldDark
+                    }
                 }
                 contentItem: Item {
                     NodeImage {
                         nodeId: city.base + "/highlight"
                         anchors.centerIn: parent
-                        width: 36
-                        height: 36
+                        width: 28
+                        height: 28
                     }
                 }
             }
