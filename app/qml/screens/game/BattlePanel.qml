@@ -144,7 +144,7 @@ NodePanel {
             anchors.centerIn: parent
             width: 36
             height: 36
-            opacity: medal.won ? 1 : 0.18
+            opacity: medal.won ? 1 : 0.3
         }
     }
 
