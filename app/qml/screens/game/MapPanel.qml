@@ -273,8 +273,9 @@ NodePanel {
                 border.width: 3
                 border.color: Theme.gold
             }
+            // The name's plate stays on the screen at its edges.
             Rectangle {
-                x: -width / 2
+                x: Math.max(2 - city.x, Math.min(root.width - 2 - width - city.x, -width / 2))
                 y: 30
                 width: name.width + 10
                 height: name.height + 2
@@ -287,10 +288,10 @@ NodePanel {
                     id: name
                     nodeId: root.nodeId + "/name_" + city.number
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, 112)
+                    width: Math.min(implicitWidth, 128)
                     horizontalAlignment: Text.AlignHCenter
                     onParchment: true
-                    font.pixelSize: 17
+                    font.pixelSize: 16
                     font.weight: Font.DemiBold
                     wrapMode: Text.NoWrap
                     fontSizeMode: Text.HorizontalFit
