@@ -98,19 +98,31 @@ Item {
             waitForRendering(win.contentItem, 100)
             checkShownControlsIn(item)
         }
-        function checkShownControlsIn(item) {
+        // A list longer than the screen scrolls: what it holds need only lie across its width,
+        // and the list itself inside the window.
+        function checkShownControlsIn(item, list) {
             if (!item.visible)
                 return
-            if (item.objectName.indexOf("game/") === 0 && item.hasOwnProperty("nodeId")) {
+            if (item.hasOwnProperty("flicking") && item.interactive) {
+                verify(inside(item), item.objectName + " scrolls outside the window")
+                list = item
+            }
+            if (item.objectName.indexOf("game/") === 0 && item.hasOwnProperty("nodeId")
+                    && list) {
+                var c = item.mapToItem(list, 0, 0, item.width, item.height)
+                verify(c.x >= -0.5 && c.x + c.width <= list.width + 0.5,
+                       item.objectName + " lies outside its list at " + c.x + " " + c.width)
+            } else if (item.objectName.indexOf("game/") === 0 && item.hasOwnProperty("nodeId")) {
                 var r = item.mapToItem(win.contentItem, 0, 0, item.width, item.height)
                 verify(inside(item), item.objectName + " lies outside the window at " + r.x + ","
                        + r.y + " " + r.width + "x" + r.height)
-                if (typeof item.clicked === "function")
-                    verify(item.width >= 48 && item.height >= 48,
-                           item.objectName + " is " + item.width + "x" + item.height)
             }
+            if (item.objectName.indexOf("game/") === 0 && item.hasOwnProperty("nodeId")
+                    && typeof item.clicked === "function")
+                verify(item.width >= 48 && item.height >= 48,
+                       item.objectName + " is " + item.width + "x" + item.height)
             for (var i = 0; i < item.children.length; ++i)
-                checkShownControlsIn(item.children[i])
+                checkShownControlsIn(item.children[i], list)
         }
         // The only panel shown, and the only tab lit ("" for none).
         function checkShownPanelAndTab(panel, tab) {
