@@ -48,15 +48,15 @@ NodePanel {
         Lazy { nodeId: "game/buy"; source: "game/BuyPanel.qml" }
         Lazy { nodeId: "game/family"; source: "game/FamilyPanel.qml" }
         Lazy { nodeId: "game/map"; source: "game/MapPanel.qml" }
+        Lazy { nodeId: "game/people"; source: "game/PeoplePanel.qml" }
+        Lazy { nodeId: "game/tech"; source: "game/TechPanel.qml" }
+        Lazy { nodeId: "game/rebels"; source: "game/RebelsPanel.qml" }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
                 { id: "game/developer", sprite: "ui_tutorial" },
                 { id: "game/hunt", sprite: "ui_hunt" },
-                { id: "game/people", sprite: "people_1" },
                 { id: "game/vassals", sprite: "vassal_1" },
-                { id: "game/tech", sprite: "tech_1" },
-                { id: "game/rebels", sprite: "rebels" }
             ]
             Lazy {
                 id: coming
