@@ -53,10 +53,10 @@ constexpr PanelInfo kPanelInfo[] = {
     {H::kArmy, "panel_army", nullptr},
     {H::kHunt, "panel_hunt", "coming_hunt"},
     {H::kDomains, "panel_domains", nullptr},
-    {H::kPeople, "panel_people", "coming_people"},
+    {H::kPeople, "panel_people", nullptr},
     {H::kVassals, "panel_vassals", "coming_vassals"},
-    {H::kTech, "panel_tech", "coming_tech"},
-    {H::kRebels, "panel_rebels", "coming_rebels"},
+    {H::kTech, "panel_tech", nullptr},
+    {H::kRebels, "panel_rebels", nullptr},
 };
 
 // The main tabs, in the order of the tab bar.
