@@ -1,5 +1,6 @@
 #include "power/YPeople_Panel.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/Format.h"
@@ -19,6 +20,16 @@ std::string group_key(const char* prefix, int g) {
     return prefix + std::to_string(g);
 }
 
+// The keys of the three groups, spelled once.
+const std::array<std::string, 3>& amount_keys() {
+    static const std::array<std::string, 3> keys{"p_amount_1", "p_amount_2", "p_amount_3"};
+    return keys;
+}
+const std::array<std::string, 3>& loyalty_keys() {
+    static const std::array<std::string, 3> keys{"p_loyalty1", "p_loyalty2", "p_loyalty3"};
+    return keys;
+}
+
 }  // namespace
 
 YPeople_Panel::YPeople_Panel(Process& process)
@@ -29,9 +40,9 @@ void YPeople_Panel::Awake() {
     s_.tax_level_1 = prefs.GetInt("tax_level_1");
     s_.tax_level_2 = prefs.GetInt("tax_level_2");
     s_.tax_level_3 = prefs.GetInt("tax_level_3");
-    for (int g = 1; g <= 3; ++g) {
-        s_.p_amount[g - 1] = prefs.GetInt(group_key("p_amount_", g));
-        s_.p_loyalty[g - 1] = prefs.GetFloat(group_key("p_loyalty", g));
+    for (int i = 0; i < 3; ++i) {
+        s_.stored_amount[i] = s_.p_amount[i] = prefs.GetInt(amount_keys()[i]);
+        s_.stored_loyalty[i] = s_.p_loyalty[i] = prefs.GetFloat(loyalty_keys()[i]);
     }
     s_.p_amount_change = {};
     s_.p_loyalty_change = {};
@@ -160,8 +171,16 @@ void YPeople_Panel::Rebelion_Every() {
 // -- The day ----------------------------------------------------------------------------------
 
 void YPeople_Panel::store_group(int g) {
-    process_.prefs().SetInt(group_key("p_amount_", g), s_.p_amount[g - 1]);
-    process_.prefs().SetFloat(group_key("p_loyalty", g), s_.p_loyalty[g - 1]);
+    const int i = g - 1;
+    if (s_.p_amount[i] != s_.stored_amount[i]) {
+        process_.prefs().SetInt(amount_keys()[i], s_.p_amount[i]);
+        s_.stored_amount[i] = s_.p_amount[i];
+    }
+    // Loyalties compare by their bits, as the store does: a NaN is written once, not daily.
+    if (std::memcmp(&s_.p_loyalty[i], &s_.stored_loyalty[i], sizeof(float)) != 0) {
+        process_.prefs().SetFloat(loyalty_keys()[i], s_.p_loyalty[i]);
+        s_.stored_loyalty[i] = s_.p_loyalty[i];
+    }
 }
 
 void YPeople_Panel::People_EveryDay() {

@@ -34,6 +34,10 @@ public:
         std::array<float, 3> p_loyalty{};         // stored under "p_loyalty<g>"
         std::array<float, 3> p_loyalty_change{};  // not stored
         int sum_people = 0;
+        // Not stored: what the store holds of the sizes and loyalties, so that a day that moves
+        // nothing writes nothing.
+        std::array<int, 3> stored_amount{};
+        std::array<float, 3> stored_loyalty{};
     };
 
     explicit YPeople_Panel(Process& process);
