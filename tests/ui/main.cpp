@@ -33,6 +33,11 @@ static void build_gallery(crown::Scene& scene) {
     ui.Add<Label>("gallery/disabled/text").SetText("Sell");
     off.SetInteractable(false);
     off.AddListener([&log] { log.SetText("sold anyway"); });
+    auto& count = ui.Add<Button>("gallery/count");
+    ui.Add<Label>("gallery/count/text").SetText("Count");
+    // The count outlives the copies the button makes of its listener.
+    auto taps = std::make_shared<int>(0);
+    count.AddListener([&log, taps] { log.SetText("taps " + std::to_string(++*taps)); });
     auto& slider = ui.Add<Slider>("gallery/slider");
     slider.SetValueWithoutNotify(0.7f);
     slider.OnValueChanged(

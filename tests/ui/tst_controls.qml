@@ -32,6 +32,7 @@ Item {
                         NodeButton { nodeId: "gallery/disabled" }
                         NodeButton { nodeId: "gallery/button"; kind: "secondary"; objectName: "secondary" }
                     }
+                    NodeButton { objectName: "count"; nodeId: "gallery/count"; kind: "secondary" }
                     NodeSlider { objectName: "slider"; nodeId: "gallery/slider"; Layout.fillWidth: true }
                     NodeDropdown { objectName: "dropdown"; nodeId: "gallery/dropdown"; Layout.fillWidth: true }
                     NodeInput { objectName: "input"; nodeId: "gallery/input"; Layout.fillWidth: true
@@ -155,6 +156,43 @@ Item {
             waitForRendering(win.contentItem, 100)
             verify(String(seal.children[seal.children.length - 1].source).indexOf("city_5") > 0)
             verify(String(button.contentItem.children[0].source).indexOf("stat_glory") > 0)
+        }
+
+        // A press counts only when it lifts over the button; Space presses the button in focus,
+        // and a press takes the focus, so a field being typed in ends its edit first.
+        function test_presses_click_when_let_go_over_the_button() {
+            var log = find(gallery.item, "log")
+            var count = find(gallery.item, "count")
+            mousePress(count)
+            verify(count.down)
+            mouseMove(count, count.width + 20, count.height / 2)
+            verify(!count.down)
+            mouseRelease(count, count.width + 20, count.height / 2)
+            verify(log.text.indexOf("taps") !== 0, log.text)
+            mousePress(count)
+            mouseMove(count, count.width + 20, count.height / 2)
+            mouseMove(count, count.width / 2, count.height / 2)
+            verify(count.down)
+            mouseRelease(count)
+            compare(log.text, "taps 1")
+            verify(count.activeFocus)
+            keyPress(Qt.Key_Space)
+            verify(count.down)
+            keyRelease(Qt.Key_Space)
+            compare(log.text, "taps 2")
+
+            var input = find(gallery.item, "input")
+            mouseClick(input)
+            keyClick(Qt.Key_B)
+            mousePress(count)
+            compare(log.text, "name " + input.text)
+            mouseRelease(count)
+            compare(log.text, "taps 3")
+            // The field as it was, for the next test.
+            mouseClick(input)
+            keyClick(Qt.Key_Backspace)
+            keyClick(Qt.Key_Return)
+            compare(input.text, "")
         }
 
         function test_zz_picture_of_the_controls() {

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // A button bound to a ui node: a tap goes to the node; its caption is the node's "/text" label.
-T.Button {
+ButtonBase {
     id: root
     required property string nodeId
     // "primary" (gold), "secondary" (leather) or "danger".

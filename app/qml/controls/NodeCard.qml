@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import QtQuick.Layouts
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // A button bound to a ui node, drawn as a leather card: a picture in a dark round well and the
 // node's "/text" caption under it (or beside it, for a wide card). A tap goes to the node.
-T.Button {
+ButtonBase {
     id: root
     required property string nodeId
     // Sprite id of the card's picture.

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // A round button bound to a ui node that shows a picture or a single glyph and no caption:
 // a gold coin ("primary") or a leather stud ("secondary").
-T.Button {
+ButtonBase {
     id: root
     required property string nodeId
     // "primary" (gold) or "secondary" (leather with a gold rim).
@@ -42,50 +41,56 @@ T.Button {
                     ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
             opacity: root.enabled ? 1 : 0.5
         }
-        Text {
-            visible: root.iconSprite === "" && root.glyph !== ""
+        // The glyph is built only for a button that shows one: laying out even an empty text
+        // loads its face at its size.
+        Loader {
+            active: root.iconSprite === "" && root.glyph !== ""
             anchors.centerIn: parent
             anchors.verticalCenterOffset: 1
-            text: root.glyph
-            font.family: Theme.displayFamily
-            font.pixelSize: Math.round(root.faceSize * 0.62)
-            font.weight: Font.Bold
-            color: !root.enabled ? Theme.inactiveText
-                                 : root.kind === "primary" ? Theme.ink : Theme.gold
+            sourceComponent: Text {
+                text: root.glyph
+                font.family: Theme.displayFamily
+                font.pixelSize: Math.round(root.faceSize * 0.62)
+                font.weight: Font.Bold
+                color: !root.enabled ? Theme.inactiveText
+                                     : root.kind === "primary" ? Theme.ink : Theme.gold
+            }
         }
     }
-    background: Rectangle {
-        anchors.centerIn: parent
-        width: root.faceSize
-        height: width
-        radius: width / 2
-        border.width: Theme.border
-        border.color: !root.enabled ? Theme.inactiveText
-                                    : root.kind === "primary" ? Theme.goldDark : Theme.gold
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: !root.enabled ? Theme.woodDark
-                                     : root.kind === "secondary" ? (root.down ? Theme.leather
-                                                                              : Theme.woodLight)
-                                     : root.down ? Theme.goldBright : Qt.lighter(Theme.gold, 1.15)
-            }
-            GradientStop {
-                position: 1
-                color: !root.enabled ? Theme.woodDark
-                                     : root.kind === "secondary" ? Theme.leatherDark
-                                     : Theme.gold
-            }
-        }
-        // The coin's inner rim.
+    // The coin in the middle of the button's touch area.
+    background: Item {
         Rectangle {
-            anchors.fill: parent
-            anchors.margins: 4
+            anchors.centerIn: parent
+            width: root.faceSize
+            height: width
             radius: width / 2
-            color: "transparent"
-            border.width: 1
-            border.color: root.kind === "primary" && root.enabled ? Qt.rgba(1, 1, 1, 0.3)
-                                                                  : Qt.rgba(0.83, 0.65, 0.27, 0.35)
+            border.width: Theme.border
+            border.color: !root.enabled ? Theme.inactiveText
+                                        : root.kind === "primary" ? Theme.goldDark : Theme.gold
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: !root.enabled ? Theme.woodDark
+                         : root.kind === "secondary" ? (root.down ? Theme.leather : Theme.woodLight)
+                         : root.down ? Theme.goldBright : Qt.lighter(Theme.gold, 1.15)
+                }
+                GradientStop {
+                    position: 1
+                    color: !root.enabled ? Theme.woodDark
+                                         : root.kind === "secondary" ? Theme.leatherDark
+                                         : Theme.gold
+                }
+            }
+            // The coin's inner rim.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: width / 2
+                color: "transparent"
+                border.width: 1
+                border.color: root.kind === "primary" && root.enabled
+                              ? Qt.rgba(1, 1, 1, 0.3) : Qt.rgba(0.83, 0.65, 0.27, 0.35)
+            }
         }
     }
 }

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import HumbleCrown
 import HumbleCrown.Bridge
 
 // One tab of a tab bar, bound to a ui node: a picture over the node's "/text" caption. The
 // selected tab sits on a dark plate under a gold ribbon.
-T.Button {
+ButtonBase {
     id: root
     required property string nodeId
     // Sprite id of the tab's picture.
