@@ -26,6 +26,10 @@ Item {
                     spacing: 14
                     NodeLabel { nodeId: "gallery/heading"; textStyle: "heading" }
                     NodeLabel { nodeId: "gallery/body"; Layout.fillWidth: true }
+                    NodeLabel { objectName: "squeezed"; nodeId: "gallery/body"; fit: Text.HorizontalFit
+                                wrapMode: Text.NoWrap; minimumPixelSize: 8; Layout.preferredWidth: 200 }
+                    NodeLabel { objectName: "roomy"; nodeId: "gallery/heading"; fit: Text.HorizontalFit
+                                wrapMode: Text.NoWrap; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 14
                         NodeButton { objectName: "buy"; nodeId: "gallery/button"; iconSprite: "stat_money" }
@@ -193,6 +197,17 @@ Item {
             keyClick(Qt.Key_Backspace)
             keyClick(Qt.Key_Return)
             compare(input.text, "")
+        }
+
+        // Fitting waits for the first frame, when the layouts have settled, and then shrinks
+        // only what is too long for its room.
+        function test_labels_shrink_to_fit_once_drawn() {
+            var squeezed = find(gallery.item, "squeezed")
+            var roomy = find(gallery.item, "roomy")
+            compare(squeezed.width, 200)
+            verify(squeezed.fontInfo.pixelSize < squeezed.font.pixelSize, squeezed.fontInfo.pixelSize)
+            verify(squeezed.contentWidth <= squeezed.width + 1, squeezed.contentWidth)
+            compare(roomy.fontInfo.pixelSize, roomy.font.pixelSize)
         }
 
         function test_zz_picture_of_the_controls() {

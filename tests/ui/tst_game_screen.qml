@@ -430,7 +430,8 @@ Item {
             // Panels are built when first shown: build the ones no test opened too.
             find("game").buildEveryPanel = true
             var layers = panelIds.concat(["game/shift", "game/event", "game/ask_panel",
-                                          "save/leave_ask"])
+                                          "save/leave_ask", "save/failed/text",
+                                          "save/saved_again/text"])
             for (var i = 0; i < layers.length; ++i)
                 verify(find(layers[i]) !== null, layers[i] + " is built")
             compare(Bridge.unknownIds, [])

@@ -76,7 +76,8 @@ Item {
             compare(Bridge.sceneName, "Main Menu")
             var menu = findByObjectName(root, "menu")
             var dialogs = ["menu/saves_panel", "menu/saves_sure", "menu/newgame_sure",
-                           "menu/newgame_panel", "save/leave_ask"]
+                           "menu/newgame_panel", "save/leave_ask", "save/failed/text",
+                           "save/saved_again/text"]
             menu.buildEveryPanel = true
             for (var i = 0; i < dialogs.length; ++i)
                 verify(findByObjectName(root, dialogs[i]) !== null, dialogs[i] + " is built")

@@ -54,7 +54,8 @@ ButtonBase {
                 font.family: Theme.textFamily
                 font.pixelSize: root.captionSize
                 font.weight: Font.DemiBold
-                fontSizeMode: Text.HorizontalFit
+                // Shrinks to fit from its first frame on, once the button has its size.
+                Component.onCompleted: TextFit.whenDrawn(label, Text.HorizontalFit)
                 minimumPixelSize: 14
                 // A shrunk caption stays on the button's middle line.
                 height: implicitHeight

@@ -60,6 +60,7 @@ ButtonBase {
             }
         }
         Text {
+            id: caption
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: root.caption ? root.caption.text : ""
@@ -69,7 +70,8 @@ ButtonBase {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            fontSizeMode: Text.Fit
+            // Shrinks to fit from its first frame on, once the card has its size.
+            Component.onCompleted: TextFit.whenDrawn(caption, Text.Fit)
             minimumPixelSize: 14
             font.family: root.captionFamily
             font.pixelSize: root.captionSize

@@ -12,6 +12,10 @@ Text {
     property bool onParchment: false
     // Use the colour the game gives the node instead of the theme's.
     property bool tinted: false
+    // How the text shrinks to fit its room (a Text font size mode), from its first frame on: a
+    // label set to fit while its screen is still being laid out tries sizes against widths that
+    // are not yet its own.
+    property int fit: Text.FixedSize
     readonly property var n: Bridge.node(nodeId)
 
     objectName: nodeId
@@ -27,4 +31,5 @@ Text {
                                                                 ? Theme.smallSize : Theme.bodySize
     font.weight: textStyle === "heading" ? Font.DemiBold : Font.Normal
     wrapMode: Text.WordWrap
+    Component.onCompleted: if (fit !== Text.FixedSize) TextFit.whenDrawn(root, fit)
 }

@@ -27,7 +27,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, root.maxWidth - root.iconSize - root.spacing)
         wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
+        fit: Text.HorizontalFit
         minimumPixelSize: 12
     }
 }

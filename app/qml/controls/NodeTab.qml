@@ -43,7 +43,8 @@ ButtonBase {
             visible: text !== "" && (!root.caption || root.caption.shown)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.NoWrap
-            fontSizeMode: Text.HorizontalFit
+            // Shrinks to fit from its first frame on, once the button has its size.
+            Component.onCompleted: TextFit.whenDrawn(label, Text.HorizontalFit)
             minimumPixelSize: 12
             verticalAlignment: Text.AlignBottom
             font.family: Theme.textFamily

@@ -51,20 +51,23 @@ Rectangle {
         color: Theme.gold
         opacity: 0.55
     }
-    Text {
+    // Built only for a panel with a title: even an empty text loads its face at its size.
+    Loader {
         id: heading
-        visible: root.title !== ""
+        active: root.title !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.spacing + 4
-        text: root.title
-        color: Theme.gold
-        font.family: Theme.displayFamily
-        font.pixelSize: Theme.headingSize + 4
+        sourceComponent: Text {
+            text: root.title
+            color: Theme.gold
+            font.family: Theme.displayFamily
+            font.pixelSize: Theme.headingSize + 4
+        }
     }
     Item {
         id: body
         x: root.padding
-        y: heading.visible ? heading.y + heading.height + Theme.spacing : root.padding
+        y: heading.active ? heading.y + heading.height + Theme.spacing : root.padding
         width: root.width - 2 * x
         height: root.height - y - root.padding
     }

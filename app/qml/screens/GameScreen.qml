@@ -90,6 +90,7 @@ NodePanel {
     Lazy { nodeId: "game/ask_panel"; z: 100; source: "game/AskDialog.qml" }
     // Whether the game is being saved, and the question before leaving when it is not.
     SaveNotice {
+        buildEveryPanel: root.buildEveryPanel
         topMargin: (topBar.visible ? topBar.height : 0) + Theme.spacing
     }
     Lazy { nodeId: "save/leave_ask"; z: 150; sourceComponent: LeaveAsk {} }

@@ -165,7 +165,9 @@ NodePanel {
     Lazy { nodeId: "menu/newgame_panel"; z: 120; source: "NewGameDialog.qml" }
 
     // Whether the game is being saved, and the question before leaving when it is not.
-    SaveNotice {}
+    SaveNotice {
+        buildEveryPanel: menu.buildEveryPanel
+    }
     Lazy { nodeId: "save/leave_ask"; z: 150; sourceComponent: LeaveAsk {} }
 
     // Shown while the game is loading.

@@ -12,6 +12,9 @@ Item {
     anchors.fill: parent
     z: 90
 
+    // Built the first time it shows: most games never see it.
+    property bool buildEveryPanel: false
+
     component Notice: NodePanel {
         id: notice
         property color fill
@@ -22,37 +25,45 @@ Item {
         anchors.topMargin: root.topMargin
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width - 2 * Theme.spacing, 500)
-        height: row.implicitHeight + 2 * Theme.spacing
+        height: body.item ? body.item.implicitHeight : 0
 
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.radius
-            color: notice.fill
-            border.color: notice.edge
-            border.width: Theme.border
-        }
-        // The notice is read, not tapped through.
-        MouseArea {
-            anchors.fill: parent
-        }
-        RowLayout {
-            id: row
-            anchors.fill: parent
-            anchors.margins: Theme.spacing
-            spacing: Theme.spacing
-            Image {
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                Layout.alignment: Qt.AlignVCenter
-                source: "qrc:/HumbleCrown/icons/ui_save.svg"
-                sourceSize: Theme.raster(40, 40)
-            }
-            NodeLabel {
-                nodeId: notice.textId
-                Layout.fillWidth: true
-                textStyle: "small"
-                color: notice.textColor
-                lineHeight: 1.1
+        LazyPanel {
+            id: body
+            nodeId: notice.nodeId
+            force: root.buildEveryPanel
+            sourceComponent: Item {
+                implicitHeight: row.implicitHeight + 2 * Theme.spacing
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: notice.fill
+                    border.color: notice.edge
+                    border.width: Theme.border
+                }
+                // The notice is read, not tapped through.
+                MouseArea {
+                    anchors.fill: parent
+                }
+                RowLayout {
+                    id: row
+                    anchors.fill: parent
+                    anchors.margins: Theme.spacing
+                    spacing: Theme.spacing
+                    Image {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        Layout.alignment: Qt.AlignVCenter
+                        source: "qrc:/HumbleCrown/icons/ui_save.svg"
+                        sourceSize: Theme.raster(40, 40)
+                    }
+                    NodeLabel {
+                        nodeId: notice.textId
+                        Layout.fillWidth: true
+                        textStyle: "small"
+                        color: notice.textColor
+                        lineHeight: 1.1
+                    }
+                }
             }
         }
     }

@@ -87,7 +87,7 @@ NodePanel {
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 60
                     wrapMode: Text.NoWrap
-                    fontSizeMode: Text.HorizontalFit
+                    fit: Text.HorizontalFit
                     minimumPixelSize: 28
                 }
                 NodeLabel {
@@ -143,7 +143,7 @@ NodePanel {
                                 width: Math.min(implicitWidth, page.width - 84)
                                 onParchment: true
                                 wrapMode: Text.NoWrap
-                                fontSizeMode: Text.HorizontalFit
+                                fit: Text.HorizontalFit
                                 minimumPixelSize: 20
                                 font.pixelSize: 40
                                 font.weight: Font.DemiBold

@@ -43,7 +43,7 @@ NodePanel {
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.5
                 wrapMode: Text.NoWrap
-                fontSizeMode: Text.HorizontalFit
+                fit: Text.HorizontalFit
                 minimumPixelSize: 11
             }
             NodeLabel {
@@ -200,7 +200,7 @@ NodePanel {
                             font.weight: Font.Medium
                             wrapMode: Text.NoWrap
                             // A long name shrinks first, then ends in an ellipsis.
-                            fontSizeMode: Text.HorizontalFit
+                            fit: Text.HorizontalFit
                             minimumPixelSize: 20
                             elide: Text.ElideRight
                         }
@@ -216,7 +216,7 @@ NodePanel {
                                 font.family: Theme.displayFamily
                                 font.italic: true
                                 wrapMode: Text.NoWrap
-                                fontSizeMode: Text.HorizontalFit
+                                fit: Text.HorizontalFit
                                 minimumPixelSize: 18
                             }
                             NodeAskButton {

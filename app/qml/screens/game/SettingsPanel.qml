@@ -44,7 +44,7 @@ NodePanel {
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 44
                     wrapMode: Text.NoWrap
-                    fontSizeMode: Text.HorizontalFit
+                    fit: Text.HorizontalFit
                     minimumPixelSize: 24
                     style: Text.Raised
                     styleColor: Theme.woodDark

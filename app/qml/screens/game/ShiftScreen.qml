@@ -39,7 +39,7 @@ NodePanel {
                 textStyle: "title"
                 font.pixelSize: 40
                 Layout.fillWidth: true
-                fontSizeMode: Text.HorizontalFit
+                fit: Text.HorizontalFit
                 minimumPixelSize: 24
             }
             NodeAskButton {

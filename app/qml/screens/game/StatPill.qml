@@ -38,7 +38,7 @@ Item {
             wrapMode: Text.NoWrap
             font.pixelSize: 21
             font.weight: Font.DemiBold
-            fontSizeMode: Text.HorizontalFit
+            fit: Text.HorizontalFit
             minimumPixelSize: 12
         }
     }
