@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Pictures.h"
 #include "bridge/GameBridge.h"
 
 namespace crown {
@@ -45,6 +46,10 @@ double raster_scale_for(QSize window) {
 void register_qml(QQmlEngine& engine, GameBridge& bridge) {
     load_fonts();
     engine.addImportPath("qrc:/");
+    // The engine owns the provider.
+    engine.addImageProvider(QStringLiteral("icons"),
+                            new Pictures(QStringLiteral(":/HumbleCrown/icons/"),
+                                         QStringLiteral(":/HumbleCrown/pictures.pack")));
     qmlRegisterSingletonInstance<GameBridge>("HumbleCrown.Bridge", 1, 0, "Bridge", &bridge);
     qmlRegisterUncreatableType<NodeProxy>("HumbleCrown.Bridge", 1, 0, "NodeProxy",
                                           "node proxies come from Bridge.node(id)");

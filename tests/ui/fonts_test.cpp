@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include "GameApp.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -152,6 +153,35 @@ TEST(Resources, TheWoodIsBundledDrawnAtTheDesignSizeAndTwiceIt) {
         ASSERT_FALSE(svg.isNull());
         EXPECT_EQ(svg.convertToFormat(QImage::Format_RGB32), drawn) << file.toStdString();
     }
+}
+
+TEST(Resources, PicturesOfTheFirstScreensArePackedAsQtWouldDrawThem) {
+    // Every packed picture, and one the pack does not hold, is the SVG's own pixels at its size.
+    crown::Pictures pictures(QStringLiteral(":/HumbleCrown/icons/"),
+                             QStringLiteral(":/HumbleCrown/pictures.pack"));
+    QFile list(QStringLiteral(CROWN_UI_TEST_DIR "/../../app/pictures.list"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#')) lines.append(line);
+    }
+    EXPECT_GT(lines.size(), 30);
+    lines.append(QStringLiteral("stat_health.svg 37x37"));
+    for (const QString& line : lines) {
+        const QStringList parts = line.split(' ');
+        ASSERT_EQ(parts.size(), 2) << line.toStdString();
+        const QStringList wh = parts[1].split('x');
+        const QSize size(wh[0].toInt(), wh[1].toInt());
+        QSize own;
+        const QImage got = pictures.requestImage(parts[0], &own, size);
+        QImageReader reader(":/HumbleCrown/icons/" + parts[0]);
+        EXPECT_EQ(own, reader.size()) << line.toStdString();
+        reader.setScaledSize(size);
+        const QImage want = reader.read();
+        ASSERT_FALSE(want.isNull()) << line.toStdString();
+        EXPECT_EQ(got.convertToFormat(want.format()), want) << line.toStdString();
+    }
+    EXPECT_TRUE(pictures.requestImage("no_such_picture.svg", nullptr, QSize(30, 30)).isNull());
 }
 
 TEST(Resources, PicturesAreDrawnForTheStartWindowInSteps) {

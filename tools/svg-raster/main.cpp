@@ -1,21 +1,118 @@
-// Draws an SVG picture into a PNG or PPM (by the name's ending) of the given size at build time,
-// so that a large picture the game shows at start is decoded, not drawn, while the game starts.
+// Draws SVG pictures at build time, so that the pictures the game shows at start are copied or
+// decoded, not drawn, while it starts: one picture into a PNG or PPM (by the name's ending) of the
+// given size, or a list of pictures at given sizes into one pack of raw pixels.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Drawn the way the game's image loader draws an SVG, so the pixels are the same.
+QImage draw(QSvgRenderer& svg, int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter, QRectF(0, 0, width, height));
+    painter.end();
+    return image;
+}
+
+void put_u32(QByteArray& out, std::uint32_t v) {
+    const char bytes[4] = {char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff),
+                           char(v >> 24 & 0xff)};
+    out.append(bytes, 4);
+}
+
+// The list names a picture and the size it is drawn at on each line ("stat_health.svg 38x38");
+// "#" starts a comment. The pack's layout is read by the game (app/Pictures.h).
+int pack(const char* list_path, const QString& folder, const char* out_path) {
+    QFile list(QString::fromLocal8Bit(list_path));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "svg-raster: cannot read %s\n", list_path);
+        return 1;
+    }
+    struct Entry {
+        QByteArray name;
+        QSize own;
+        QImage image;
+    };
+    std::vector<Entry> entries;
+    const QRegularExpression line_form(QStringLiteral("^([a-z0-9_]+\\.svg)\\s+(\\d+)x(\\d+)$"));
+    int number = 0;
+    while (!list.atEnd()) {
+        ++number;
+        QString line = QString::fromUtf8(list.readLine());
+        line = line.left(line.indexOf(QLatin1Char('#'))).trimmed();
+        if (line.isEmpty()) continue;
+        const auto m = line_form.match(line);
+        if (!m.hasMatch()) {
+            std::fprintf(stderr, "%s:%d: want \"name.svg WIDTHxHEIGHT\"\n", list_path, number);
+            return 1;
+        }
+        QSvgRenderer svg(folder + m.captured(1));
+        const int width = m.captured(2).toInt();
+        const int height = m.captured(3).toInt();
+        if (!svg.isValid() || width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+            std::fprintf(stderr, "%s:%d: cannot draw %s at %dx%d\n", list_path, number,
+                         qPrintable(m.captured(1)), width, height);
+            return 1;
+        }
+        entries.push_back({m.captured(1).toUtf8(), svg.defaultSize(), draw(svg, width, height)});
+    }
+    QByteArray index("CRWNPIX1");
+    put_u32(index, std::uint32_t(entries.size()));
+    std::size_t index_size = index.size();
+    for (const Entry& e : entries) index_size += 4 + (e.name.size() + 3) / 4 * 4 + 20;
+    std::uint32_t offset = std::uint32_t(index_size);
+    QByteArray pixels;
+    for (const Entry& e : entries) {
+        put_u32(index, std::uint32_t(e.name.size()));
+        QByteArray name = e.name;
+        name.append(QByteArray((4 - name.size() % 4) % 4, '\0'));
+        index.append(name);
+        put_u32(index, std::uint32_t(e.own.width()));
+        put_u32(index, std::uint32_t(e.own.height()));
+        put_u32(index, std::uint32_t(e.image.width()));
+        put_u32(index, std::uint32_t(e.image.height()));
+        put_u32(index, offset);
+        for (int y = 0; y < e.image.height(); ++y) {
+            pixels.append(reinterpret_cast<const char*>(e.image.constScanLine(y)),
+                          e.image.width() * 4);
+        }
+        offset += std::uint32_t(e.image.width()) * e.image.height() * 4;
+    }
+    QFile out(QString::fromLocal8Bit(out_path));
+    if (!out.open(QIODevice::WriteOnly) || out.write(index) != index.size() ||
+        out.write(pixels) != pixels.size()) {
+        std::fprintf(stderr, "svg-raster: cannot write %s\n", out_path);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    const bool packing = argc == 5 && std::string_view(argv[1]) == "--pack";
     if (argc != 5) {
-        std::fprintf(stderr, "usage: svg-raster IN.svg OUT.png|OUT.ppm WIDTH HEIGHT\n");
+        std::fprintf(stderr,
+                     "usage: svg-raster IN.svg OUT.png|OUT.ppm WIDTH HEIGHT\n"
+                     "       svg-raster --pack LIST SVG_FOLDER OUT.pack\n");
         return 1;
     }
     // No window is opened: the build machine needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (packing) return pack(argv[2], QString::fromLocal8Bit(argv[3]) + QLatin1Char('/'), argv[4]);
     const int width = std::atoi(argv[3]);
     const int height = std::atoi(argv[4]);
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -23,12 +120,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "svg-raster: cannot draw %s at %dx%d\n", argv[1], width, height);
         return 1;
     }
-    // Drawn the way the game's image loader draws an SVG, so the pixels are the same.
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter);
-    painter.end();
+    QImage image = draw(svg, width, height);
     // A picture with no see-through pixel is kept without alpha: smaller, and drawn faster.
     bool opaque = true;
     for (int y = 0; y < height && opaque; ++y) {

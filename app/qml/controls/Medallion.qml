@@ -76,7 +76,7 @@ Item {
         sourceSize: raster
         // Loaded once there is a size to draw for, never at the picture's own large one.
         source: root.sprite && raster.width > 0
-                ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
+                ? "image://icons/" + root.sprite + ".svg" : ""
         fillMode: Image.PreserveAspectFit
     }
 }

@@ -40,7 +40,7 @@ ButtonBase {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 30
                 height: 30
-                source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+                source: root.iconSprite ? "image://icons/" + root.iconSprite + ".svg" : ""
                 sourceSize: Theme.raster(30, 30)
                 opacity: root.enabled ? 1 : 0.5
             }

@@ -54,7 +54,7 @@ ButtonBase {
                 anchors.centerIn: parent
                 width: root.iconSize
                 height: root.iconSize
-                source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+                source: root.iconSprite ? "image://icons/" + root.iconSprite + ".svg" : ""
                 sourceSize: Theme.raster(width, height)
                 opacity: root.enabled ? root.iconOpacity : 0.5
             }

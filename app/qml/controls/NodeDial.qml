@@ -91,7 +91,7 @@ Item {
         sourceSize: Theme.raster(root.designSize * 0.46, root.designSize * 0.46)
         // Loaded once there is a size to draw for, never at the picture's own large one.
         source: sourceSize.width > 0
-                ? "qrc:/HumbleCrown/icons/" + (root.n.sprite !== "" ? root.n.sprite
+                ? "image://icons/" + (root.n.sprite !== "" ? root.n.sprite
                                                                      : root.fallbackSprite) + ".svg"
                 : ""
         fillMode: Image.PreserveAspectFit

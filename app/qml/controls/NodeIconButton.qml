@@ -38,7 +38,7 @@ ButtonBase {
             sourceSize: raster
             // Loaded once there is a size to draw for, never at the picture's own large one.
             source: root.iconSprite && raster.width > 0
-                    ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+                    ? "image://icons/" + root.iconSprite + ".svg" : ""
             opacity: root.enabled ? 1 : 0.5
         }
         // The glyph is built only for a button that shows one: laying out even an empty text

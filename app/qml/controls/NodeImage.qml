@@ -8,7 +8,7 @@ Item {
     required property string nodeId
     readonly property var n: Bridge.node(nodeId)
     // Where sprite ids are looked up: "<spriteBase><sprite>.svg".
-    property string spriteBase: "qrc:/HumbleCrown/icons/"
+    property string spriteBase: "image://icons/"
     // The picture's size in the design layout, which its raster is drawn for; by default the
     // size it is laid out at.
     property size pictureSize: Qt.size(width, height)

@@ -18,7 +18,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         width: root.iconSize
         height: root.iconSize
-        source: root.sprite ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
+        source: root.sprite ? "image://icons/" + root.sprite + ".svg" : ""
         sourceSize: Theme.raster(width, height)
     }
     NodeLabel {

@@ -30,7 +30,7 @@ ButtonBase {
             y: label.visible ? 4 : (parent.height - height) / 2
             width: root.selected ? 40 : 36
             height: width
-            source: root.iconSprite ? "qrc:/HumbleCrown/icons/" + root.iconSprite + ".svg" : ""
+            source: root.iconSprite ? "image://icons/" + root.iconSprite + ".svg" : ""
             sourceSize: Theme.raster(40, 40)
             opacity: !root.enabled ? 0.4 : root.selected ? 1 : 0.8
         }

@@ -14,7 +14,7 @@ NodeDialog {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 56
             Layout.preferredHeight: 56
-            source: "qrc:/HumbleCrown/icons/ui_save.svg"
+            source: "image://icons/ui_save.svg"
             sourceSize: Theme.raster(56, 56)
         }
         NodeLabel {

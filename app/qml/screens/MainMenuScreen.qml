@@ -25,7 +25,7 @@ NodePanel {
         height: width
         // Drawn once for the design screen, whatever the window does.
         readonly property real designSide: Math.min(Theme.designWidth, Theme.designHeight * 0.6) * 0.95
-        source: "qrc:/HumbleCrown/icons/menu_backdrop.svg"
+        source: "image://icons/menu_backdrop.svg"
         sourceSize: Theme.raster(designSide, designSide)
         opacity: 0.16
     }

@@ -53,7 +53,7 @@ Item {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
                         Layout.alignment: Qt.AlignVCenter
-                        source: "qrc:/HumbleCrown/icons/ui_save.svg"
+                        source: "image://icons/ui_save.svg"
                         sourceSize: Theme.raster(40, 40)
                     }
                     NodeLabel {

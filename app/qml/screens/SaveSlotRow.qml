@@ -16,7 +16,7 @@ NodeButton {
         Image {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
-            source: "qrc:/HumbleCrown/icons/ui_slot.svg"
+            source: "image://icons/ui_slot.svg"
             sourceSize: Theme.raster(44, 44)
         }
         ColumnLayout {

@@ -104,7 +104,7 @@ NodePanel {
                 Image {
                     Layout.preferredWidth: 32
                     Layout.preferredHeight: 32
-                    source: "qrc:/HumbleCrown/icons/" + modelData.sprite + ".svg"
+                    source: "image://icons/" + modelData.sprite + ".svg"
                     sourceSize: Theme.raster(32, 32)
                 }
                 NodeLabel {

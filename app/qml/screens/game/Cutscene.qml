@@ -18,7 +18,7 @@ NodePanel {
         anchors.centerIn: parent
         width: 72
         height: 72
-        source: "qrc:/HumbleCrown/icons/stat_day.svg"
+        source: "image://icons/stat_day.svg"
         sourceSize: Theme.raster(width, height)
         opacity: 0.35
     }

@@ -133,7 +133,7 @@ NodePanel {
                                     anchors.centerIn: parent
                                     width: 38
                                     height: 38
-                                    source: "qrc:/HumbleCrown/icons/" + modelData.sprite + ".svg"
+                                    source: "image://icons/" + modelData.sprite + ".svg"
                                     sourceSize: Theme.raster(width, height)
                                 }
                             }
@@ -187,7 +187,7 @@ NodePanel {
             width: 76
             height: 76
             rotation: -14
-            source: "qrc:/HumbleCrown/icons/official_guber.svg"
+            source: "image://icons/official_guber.svg"
             sourceSize: Theme.raster(width, height)
         }
     }

@@ -30,7 +30,7 @@ NodePanel {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
-                source: "qrc:/HumbleCrown/icons/" + card.sprite + ".svg"
+                source: "image://icons/" + card.sprite + ".svg"
                 sourceSize: Theme.raster(36, 36)
             }
             NodeLabel {
@@ -352,7 +352,7 @@ NodePanel {
                     height: width
                     visible: height > 80
                     // Drawn once, at the most the screen's width allows, and only when it shows.
-                    source: height > 80 ? "qrc:/HumbleCrown/icons/menu_backdrop.svg" : ""
+                    source: height > 80 ? "image://icons/menu_backdrop.svg" : ""
                     sourceSize: Theme.raster(Theme.designWidth * 0.8, Theme.designWidth * 0.8)
                     opacity: 0.1
                 }

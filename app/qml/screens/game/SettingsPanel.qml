@@ -65,7 +65,7 @@ NodePanel {
                     Image {
                         Layout.preferredWidth: 36
                         Layout.preferredHeight: 36
-                        source: "qrc:/HumbleCrown/icons/ui_language.svg"
+                        source: "image://icons/ui_language.svg"
                         sourceSize: Theme.raster(36, 36)
                     }
                     NodeLabel {
@@ -83,7 +83,7 @@ NodePanel {
                     Image {
                         Layout.preferredWidth: 36
                         Layout.preferredHeight: 36
-                        source: "qrc:/HumbleCrown/icons/ui_music.svg"
+                        source: "image://icons/ui_music.svg"
                         sourceSize: Theme.raster(36, 36)
                     }
                     NodeLabel {
@@ -101,7 +101,7 @@ NodePanel {
                     Image {
                         Layout.preferredWidth: 36
                         Layout.preferredHeight: 36
-                        source: "qrc:/HumbleCrown/icons/ui_sound.svg"
+                        source: "image://icons/ui_sound.svg"
                         sourceSize: Theme.raster(36, 36)
                     }
                     NodeLabel {

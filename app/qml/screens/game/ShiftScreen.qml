@@ -93,7 +93,7 @@ NodePanel {
                                 Image {
                                     Layout.preferredWidth: 40
                                     Layout.preferredHeight: 40
-                                    source: "qrc:/HumbleCrown/icons/ui_timer.svg"
+                                    source: "image://icons/ui_timer.svg"
                                     sourceSize: Theme.raster(40, 40)
                                 }
                                 NodeLabel {
@@ -116,7 +116,7 @@ NodePanel {
                                 Image {
                                     Layout.preferredWidth: 40
                                     Layout.preferredHeight: 40
-                                    source: "qrc:/HumbleCrown/icons/stat_money.svg"
+                                    source: "image://icons/stat_money.svg"
                                     sourceSize: Theme.raster(40, 40)
                                 }
                                 NodeLabel {
@@ -170,7 +170,7 @@ NodePanel {
                                     Image {
                                         Layout.preferredWidth: 36
                                         Layout.preferredHeight: 36
-                                        source: "qrc:/HumbleCrown/icons/" + modelData.sprite + ".svg"
+                                        source: "image://icons/" + modelData.sprite + ".svg"
                                         sourceSize: Theme.raster(36, 36)
                                     }
                                     NodeLabel {
@@ -328,7 +328,7 @@ NodePanel {
                         Image {
                             Layout.preferredWidth: 44
                             Layout.preferredHeight: 44
-                            source: "qrc:/HumbleCrown/icons/ui_ad.svg"
+                            source: "image://icons/ui_ad.svg"
                             sourceSize: Theme.raster(44, 44)
                         }
                         ColumnLayout {

@@ -56,7 +56,7 @@ Item {
             opacity: Math.max(0, piece.color.a)
             sourceSize: Theme.raster(side, side)
             source: piece.sprite && sourceSize.width > 0
-                    ? "qrc:/HumbleCrown/icons/" + piece.sprite + ".svg" : ""
+                    ? "image://icons/" + piece.sprite + ".svg" : ""
         }
     }
 }

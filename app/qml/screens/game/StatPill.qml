@@ -47,7 +47,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 38
         height: 38
-        source: root.sprite ? "qrc:/HumbleCrown/icons/" + root.sprite + ".svg" : ""
+        source: root.sprite ? "image://icons/" + root.sprite + ".svg" : ""
         sourceSize: Theme.raster(width, height)
     }
     // A small stud on the pill's upper right corner; its finger-wide area ends a spacing past
