@@ -46,10 +46,12 @@ double raster_scale_for(QSize window) {
 void register_qml(QQmlEngine& engine, GameBridge& bridge) {
     load_fonts();
     engine.addImportPath("qrc:/");
-    // The engine owns the provider.
+    // The engine owns the providers; both read the one pack.
+    const QString pack = QStringLiteral(":/HumbleCrown/pictures.pack");
     engine.addImageProvider(QStringLiteral("icons"),
-                            new Pictures(QStringLiteral(":/HumbleCrown/icons/"),
-                                         QStringLiteral(":/HumbleCrown/pictures.pack")));
+                            new Pictures(QStringLiteral(":/HumbleCrown/icons/"), pack));
+    engine.addImageProvider(QStringLiteral("wood"),
+                            new Pictures(QStringLiteral(":/HumbleCrown/qml/images/"), pack));
     qmlRegisterSingletonInstance<GameBridge>("HumbleCrown.Bridge", 1, 0, "Bridge", &bridge);
     qmlRegisterUncreatableType<NodeProxy>("HumbleCrown.Bridge", 1, 0, "NodeProxy",
                                           "node proxies come from Bridge.node(id)");

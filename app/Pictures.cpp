@@ -44,7 +44,7 @@ Pictures::Pictures(QString folder, const QString& pack)
         const std::uint32_t name_length = read_u32(data + at);
         at += 4;
         const qsizetype padded = (name_length + 3) / 4 * 4;
-        if (at + padded + 20 > size) return;
+        if (at + padded + 24 > size) return;
         const QString name =
             QString::fromUtf8(reinterpret_cast<const char*>(data + at), name_length);
         at += padded;
@@ -53,8 +53,9 @@ Pictures::Pictures(QString folder, const QString& pack)
             QSize(static_cast<int>(read_u32(data + at)), static_cast<int>(read_u32(data + at + 4)));
         p.width = static_cast<int>(read_u32(data + at + 8));
         p.height = static_cast<int>(read_u32(data + at + 12));
-        const std::uint32_t offset = read_u32(data + at + 16);
-        at += 20;
+        p.opaque = read_u32(data + at + 16) != 0;
+        const std::uint32_t offset = read_u32(data + at + 20);
+        at += 24;
         if (offset + qsizetype(p.width) * p.height * 4 > size) return;
         p.pixels = data + offset;
         packed_.insert(key(name, QSize(p.width, p.height)), p);
@@ -83,7 +84,9 @@ QImage Pictures::requestImage(const QString& id, QSize* size, const QSize& reque
                         : packed_.constEnd();
     if (it != packed_.constEnd()) {
         if (size) *size = it->own;
-        QImage image(it->width, it->height, QImage::Format_ARGB32_Premultiplied);
+        // A picture without see-through pixels is drawn faster as one.
+        QImage image(it->width, it->height,
+                     it->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
         std::memcpy(image.bits(), it->pixels, std::size_t(it->width) * it->height * 4);
         return image;
     }

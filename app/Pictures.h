@@ -7,7 +7,8 @@
 
 namespace crown {
 
-// The game's pictures for QML, as "image://icons/<sprite>.svg": each is drawn from its SVG at the
+// The game's pictures for QML, as "image://icons/<sprite>.svg" (and the wood behind the screens as
+// "image://wood/wood.svg"): each is drawn from its SVG at the
 // size asked for, the way Qt's own SVG reader draws it, unless the build drew it at that size
 // already (the pictures of the first screens, packed raw): those are only copied out. Pictures
 // drawn from their SVG are logged in the category "crown.pictures" (debug).
@@ -28,6 +29,7 @@ private:
         QSize own;
         int width = 0;
         int height = 0;
+        bool opaque = false;
         const uchar* pixels = nullptr;
     };
     static QString key(const QString& name, QSize size);
@@ -41,8 +43,9 @@ private:
 // at the sizes the raster scales give. The build tool and the game share this layout.
 namespace picture_pack {
 // "CRWNPIX1", the count, then per picture: the name's length and bytes (padded to 4), the SVG's
-// own width and height, the drawn width and height, and the offset of its pixels in the pack
-// (premultiplied ARGB, 4 bytes a pixel, rows without padding); numbers are 32-bit little endian.
+// own width and height, the drawn width and height, 1 when no pixel is see-through (else 0), and
+// the offset of its pixels in the pack (premultiplied ARGB, 4 bytes a pixel, rows without
+// padding); numbers are 32-bit little endian.
 inline constexpr char kMagic[] = "CRWNPIX1";
 }  // namespace picture_pack
 

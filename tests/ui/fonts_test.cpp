@@ -139,19 +139,23 @@ TEST(Resources, PicturesSoundsAndCreditsAreBundled) {
 }
 
 TEST(Resources, TheWoodIsBundledDrawnAtTheDesignSizeAndTwiceIt) {
-    // The pictures are the SVG's own pixels, as the game would draw it at start.
+    // The pictures are the SVG's own pixels, as the game would draw it at start: at the design
+    // size in the pack of the first screens' pictures, at twice it as a PNG.
+    crown::Pictures wood(QStringLiteral(":/HumbleCrown/qml/images/"),
+                         QStringLiteral(":/HumbleCrown/pictures.pack"));
     for (const int scale : {1, 2}) {
-        const QString file = scale == 1 ? QStringLiteral(":/HumbleCrown/qml/images/wood.ppm")
-                                        : QStringLiteral(":/HumbleCrown/qml/images/wood-2x.png");
-        const QImage drawn(file);
-        ASSERT_FALSE(drawn.isNull()) << file.toStdString();
-        EXPECT_EQ(drawn.size(), QSize(540 * scale, 960 * scale));
+        const QSize size(540 * scale, 960 * scale);
+        const QImage drawn = scale == 1
+                                 ? wood.requestImage(QStringLiteral("wood.svg"), nullptr, size)
+                                 : QImage(QStringLiteral(":/HumbleCrown/qml/images/wood-2x.png"));
+        ASSERT_FALSE(drawn.isNull()) << scale;
+        EXPECT_EQ(drawn.size(), size);
         EXPECT_FALSE(drawn.hasAlphaChannel()) << "the planks cover the whole picture";
         QImageReader reader(QStringLiteral(":/HumbleCrown/qml/images/wood.svg"));
         reader.setScaledSize(drawn.size());
         const QImage svg = reader.read();
         ASSERT_FALSE(svg.isNull());
-        EXPECT_EQ(svg.convertToFormat(QImage::Format_RGB32), drawn) << file.toStdString();
+        EXPECT_EQ(svg.convertToFormat(QImage::Format_RGB32), drawn) << scale;
     }
 }
 
@@ -159,6 +163,8 @@ TEST(Resources, PicturesOfTheFirstScreensArePackedAsQtWouldDrawThem) {
     // Every packed picture, and one the pack does not hold, is the SVG's own pixels at its size.
     crown::Pictures pictures(QStringLiteral(":/HumbleCrown/icons/"),
                              QStringLiteral(":/HumbleCrown/pictures.pack"));
+    crown::Pictures woods(QStringLiteral(":/HumbleCrown/qml/images/"),
+                          QStringLiteral(":/HumbleCrown/pictures.pack"));
     QFile list(QStringLiteral(CROWN_UI_TEST_DIR "/../../app/pictures.list"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList lines;
@@ -173,8 +179,10 @@ TEST(Resources, PicturesOfTheFirstScreensArePackedAsQtWouldDrawThem) {
         const QStringList wh = parts[1].split('x');
         const QSize size(wh[0].toInt(), wh[1].toInt());
         QSize own;
-        const QImage got = pictures.requestImage(parts[0], &own, size);
-        QImageReader reader(":/HumbleCrown/icons/" + parts[0]);
+        const bool wood = parts[0] == QLatin1String("wood.svg");
+        const QImage got = (wood ? woods : pictures).requestImage(parts[0], &own, size);
+        QImageReader reader((wood ? ":/HumbleCrown/qml/images/" : ":/HumbleCrown/icons/") +
+                            parts[0]);
         EXPECT_EQ(own, reader.size()) << line.toStdString();
         reader.setScaledSize(size);
         const QImage want = reader.read();

@@ -26,6 +26,17 @@ QImage draw(QSvgRenderer& svg, int width, int height) {
     return image;
 }
 
+// No see-through pixel: kept without alpha, which is smaller and drawn faster.
+bool opaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) return false;
+        }
+    }
+    return true;
+}
+
 void put_u32(QByteArray& out, std::uint32_t v) {
     const char bytes[4] = {char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff),
                            char(v >> 24 & 0xff)};
@@ -34,7 +45,7 @@ void put_u32(QByteArray& out, std::uint32_t v) {
 
 // The list names a picture and the size it is drawn at on each line ("stat_health.svg 38x38");
 // "#" starts a comment. The pack's layout is read by the game (app/Pictures.h).
-int pack(const char* list_path, const QString& folder, const char* out_path) {
+int pack(const char* list_path, const QStringList& folders, const char* out_path) {
     QFile list(QString::fromLocal8Bit(list_path));
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
         std::fprintf(stderr, "svg-raster: cannot read %s\n", list_path);
@@ -58,7 +69,13 @@ int pack(const char* list_path, const QString& folder, const char* out_path) {
             std::fprintf(stderr, "%s:%d: want \"name.svg WIDTHxHEIGHT\"\n", list_path, number);
             return 1;
         }
-        QSvgRenderer svg(folder + m.captured(1));
+        // The first folder that holds the picture.
+        QString file;
+        for (const QString& folder : folders) {
+            file = folder + m.captured(1);
+            if (QFile::exists(file)) break;
+        }
+        QSvgRenderer svg(file);
         const int width = m.captured(2).toInt();
         const int height = m.captured(3).toInt();
         if (!svg.isValid() || width <= 0 || height <= 0 || width > 4096 || height > 4096) {
@@ -71,7 +88,7 @@ int pack(const char* list_path, const QString& folder, const char* out_path) {
     QByteArray index("CRWNPIX1");
     put_u32(index, std::uint32_t(entries.size()));
     std::size_t index_size = index.size();
-    for (const Entry& e : entries) index_size += 4 + (e.name.size() + 3) / 4 * 4 + 20;
+    for (const Entry& e : entries) index_size += 4 + (e.name.size() + 3) / 4 * 4 + 24;
     std::uint32_t offset = std::uint32_t(index_size);
     QByteArray pixels;
     for (const Entry& e : entries) {
@@ -83,6 +100,7 @@ int pack(const char* list_path, const QString& folder, const char* out_path) {
         put_u32(index, std::uint32_t(e.own.height()));
         put_u32(index, std::uint32_t(e.image.width()));
         put_u32(index, std::uint32_t(e.image.height()));
+        put_u32(index, opaque(e.image) ? 1 : 0);
         put_u32(index, offset);
         for (int y = 0; y < e.image.height(); ++y) {
             pixels.append(reinterpret_cast<const char*>(e.image.constScanLine(y)),
@@ -102,17 +120,21 @@ int pack(const char* list_path, const QString& folder, const char* out_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool packing = argc == 5 && std::string_view(argv[1]) == "--pack";
-    if (argc != 5) {
+    const bool packing = argc >= 5 && std::string_view(argv[1]) == "--pack";
+    if (argc != 5 && !packing) {
         std::fprintf(stderr,
                      "usage: svg-raster IN.svg OUT.png|OUT.ppm WIDTH HEIGHT\n"
-                     "       svg-raster --pack LIST SVG_FOLDER OUT.pack\n");
+                     "       svg-raster --pack LIST OUT.pack SVG_FOLDER...\n");
         return 1;
     }
     // No window is opened: the build machine needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (packing) return pack(argv[2], QString::fromLocal8Bit(argv[3]) + QLatin1Char('/'), argv[4]);
+    if (packing) {
+        QStringList folders;
+        for (int i = 4; i < argc; ++i) folders.append(QString::fromLocal8Bit(argv[i]) + '/');
+        return pack(argv[2], folders, argv[3]);
+    }
     const int width = std::atoi(argv[3]);
     const int height = std::atoi(argv[4]);
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -121,13 +143,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QImage image = draw(svg, width, height);
-    // A picture with no see-through pixel is kept without alpha: smaller, and drawn faster.
-    bool opaque = true;
-    for (int y = 0; y < height && opaque; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width && opaque; ++x) opaque = qAlpha(line[x]) == 255;
-    }
-    if (opaque) image = image.convertToFormat(QImage::Format_RGB32);
+    if (opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
     if (!image.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "svg-raster: cannot write %s\n", argv[2]);
         return 1;
