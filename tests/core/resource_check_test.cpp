@@ -122,6 +122,9 @@ TEST(ResourceCheck, TheShippedFilesInSmallAreSound) {
     r.Put(kShopNumbersResource, numbers("\r\n"));
     edit(r, kUkrainian, [](std::string& t) { t = "\xEF\xBB\xBF" + t; });
     EXPECT_TRUE(check_resources(r).problems.empty());
+    // Letters of two, three and four bytes are text.
+    swap_text(r, kRussian, "Купить", "Купить — 5 € \xF0\x9F\x91\x91");
+    EXPECT_TRUE(check_resources(r).problems.empty());
 }
 
 TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
@@ -187,6 +190,16 @@ TEST(ResourceCheck, DamagedFilesAreNamedByLineAndTheGameDoesNotStart) {
         {"a control character",
          [](auto& r) { swap_text(r, kEnglish, "Day", std::string("D\0y", 3)); },
          {"localization/English/English:4: a control character (0x00) at column 14"}},
+        {"a delete character",
+         [](auto& r) { swap_text(r, kEnglish, "Day", "D\x7Fy"); },
+         {"localization/English/English:4: a control character (0x7F) at column 14"}},
+        {"a letter spelt long, and one of the halves of a pair",
+         [](auto& r) {
+             swap_text(r, kRussian, "Купить", "\xE0\x80\xAF");
+             swap_text(r, kUkrainian, "Купити", "\xED\xA0\x80");
+         },
+         {"localization/Ukrainian/Ukrainian:2: not UTF-8 text (byte 0xED at column 14)",
+          "localization/Russian/Russian:2: not UTF-8 text (byte 0xE0 at column 14)"}},
         {"a file past the size cap",
          [](auto& r) { r.Put(kRussian, std::string(TextResources::kMaxBytes + 1, 'a')); },
          {"localization/Russian/Russian:0: too large: 1048577 bytes, a resource holds at most "

@@ -178,9 +178,37 @@ std::pair<int, bool> last_line(std::string_view text) {
     return {lines, !(tail.empty() || tail == "\r")};
 }
 
+// True when the text is UTF-8 of one to three bytes a letter and holds no control character but
+// tabs, carriage returns and line ends, as a file in good order is: told in one quick pass.
+// Anything else goes the careful way below, which names what is wrong and where.
+bool plainly_clean(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    const auto follows = [&](std::ptrdiff_t n, unsigned char low, unsigned char high) {
+        return end - p > n && p[n] >= low && p[n] <= high;
+    };
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return false;
+            ++p;
+        } else if (c >= 0xC2 && c <= 0xDF && follows(1, 0x80, 0xBF)) {
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF &&
+                   follows(1, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF) &&
+                   follows(2, 0x80, 0xBF)) {
+            p += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Every line holding a byte that is not UTF-8, or a control character the game has no use for,
 // is named by its first such byte. True when there is none.
 bool check_encoding(std::string_view text, Copy& copy) {
+    if (plainly_clean(text)) return true;
     auto hex = [](unsigned char c) {
         const char* digits = "0123456789ABCDEF";
         return std::string("0x") + digits[c >> 4] + digits[c & 15];
