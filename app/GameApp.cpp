@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QResource>
 #include <QtQml>
 
@@ -45,6 +46,12 @@ double raster_scale_for(QSize window) {
 
 void register_qml(QQmlEngine& engine, GameBridge& bridge) {
     load_fonts();
+    // The game's text face at its body size (Theme.textFamily, Theme.bodySize) is the face of
+    // everything: a text laid out first measures itself against the application's face, which
+    // otherwise is the system's sans serif, loaded with its fallbacks for that alone.
+    QFont face(QStringLiteral("Linux Libertine O"));
+    face.setPixelSize(24);
+    QGuiApplication::setFont(face);
     engine.addImportPath("qrc:/");
     // The engine owns the providers; both read the one pack.
     const QString pack = QStringLiteral(":/HumbleCrown/pictures.pack");

@@ -33,6 +33,8 @@ ComboBox {
         y: (root.height - height) / 2
         text: root.popup.visible ? "▲" : "▼"
         color: Theme.ink
+        // The arrows come from the system's sans serif, which has them.
+        font.family: "Sans Serif"
         font.pixelSize: Theme.smallSize
     }
     background: Rectangle {
