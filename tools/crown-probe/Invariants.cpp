@@ -3,8 +3,11 @@
 #include "ProbeGame.h"
 #include "common/Format.h"
 #include "engine/Process.h"
+#include "engine/Scene.h"
 #include "localization/Locale.h"
 #include "power/YDomaine_Panel.h"
+#include "power/YVassals_One.h"
+#include "power/YVassals_Panel.h"
 #include "scenes/game/GameNodes.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
@@ -73,6 +76,18 @@ std::vector<Invariants::Mirror> build_mirrors() {
     for (int i = 0; i < Market_Trade::kGoods; ++i) {
         m.push_back({"amount_goods_" + std::to_string(i),
                      [i](const Process& p) { return shared<Market_Trade>(p).amount_goods[i]; }});
+    }
+    // The vassals' land lives with the game scene; elsewhere the store has the last word.
+    for (int n = 1; n <= YVassals_Panel::kVassals; ++n) {
+        const std::string key = "vas_fields_" + std::to_string(n);
+        m.push_back({key, [n, key](const Process& p) {
+                         const Scene* scene = p.scene();
+                         const YVassals_Panel* panel =
+                             scene ? scene->find<YVassals_Panel>() : nullptr;
+                         const YVassals_One* v = panel ? panel->Vassals_Sripts[n - 1] : nullptr;
+                         return std::variant<int, std::string>(v ? v->amount_fields
+                                                                 : p.prefs().GetInt(key));
+                     }});
     }
     for (int i = 0; i < 10; ++i) {
         m.push_back(

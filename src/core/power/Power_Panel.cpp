@@ -9,6 +9,7 @@
 #include "power/Power_Buy_Army_Button.h"
 #include "power/YDomaine_Panel.h"
 #include "power/YPeople_Panel.h"
+#include "power/YVassals_Panel.h"
 #include "shop/Buy_Panel.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
@@ -235,9 +236,9 @@ void Power_Panel::Army_Produce() {
     AR_Regular_TMP_Update();
 }
 
-// The vassals come with their own screen; their day has nothing to do until then.
 void Power_Panel::Power_EveryDay() {
     Finance_Result(process_);
+    if (YVassals_Sript) YVassals_Sript->Vassal_Panel_EveryDay();
     if (YPeople_Sript) YPeople_Sript->People_EveryDay();
     YDomaine_Panel::DOM_Calculate(process_);
     Rebel_Open();
@@ -291,7 +292,10 @@ void Power_Panel::Open_Update() {
     ui::show(Need_Imperia, !empire);
     for (ui::Node* n : Imperia_Lines) ui::show(n, empire);
     if (empire && YDomaine_Sript) YDomaine_Sript->People_PowPanel_TMP();
-    ui::show(Need_Vassal, true);
+    const bool vassals = YVassals_Sript && YVassals_Sript->Vassal_Is();
+    if (vassals) YVassals_Sript->Vassal_PowPanel_TMP();
+    ui::show(Need_Vassal, !vassals);
+    for (ui::Node* n : Vassal_Lines) ui::show(n, vassals);
     Rebel_Open();
     ui::show(Rebel_Button, s_.rebel_force > 0);
     if (YPeople_Sript) YPeople_Sript->Open_YPeople();
@@ -314,8 +318,9 @@ void Power_Panel::Open_YDomaine_Panel() {
 void Power_Panel::Open_YPeople_Panel() {
     if (YPeople_Sript) YPeople_Sript->Open_YPeople();
 }
-// The vassals come with their own screen.
-void Power_Panel::Open_YVasal_Panel() {}
+void Power_Panel::Open_YVasal_Panel() {
+    if (YVassals_Sript) YVassals_Sript->Vassal_Panel_Open();
+}
 
 void Power_Panel::DOM_Selo_TMP_Update(int number_change) {
     if (YDomaine_Sript) YDomaine_Sript->Selo_Change(number_change);
@@ -326,8 +331,9 @@ void Power_Panel::DOM_Town_TMP_Update(int number_change) {
 void Power_Panel::DOM_Castle_TMP_Update(int number_change) {
     if (YDomaine_Sript) YDomaine_Sript->Castle_Change(number_change);
 }
-// The vassals come with their own screen; until then the fields a war wins for them go nowhere.
-void Power_Panel::VAS_Amount_TMP_Update(int, int) {}
+void Power_Panel::VAS_Amount_TMP_Update(int type, int number_change) {
+    if (YVassals_Sript) YVassals_Sript->Change_Vassal_Fields(type, number_change);
+}
 void Power_Panel::TT_Plus_Selo(int pluus) {
     DOM_Selo_TMP_Update(pluus);
 }

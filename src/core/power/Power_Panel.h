@@ -12,6 +12,7 @@ class Data_Money;
 class Buy_Panel;
 class YDomaine_Panel;
 class YPeople_Panel;
+class YVassals_Panel;
 class Power_Buy_Army_Button;
 namespace ui {
 class Label;
@@ -127,6 +128,9 @@ public:
     Data_Money* Data_Script = nullptr;
     YDomaine_Panel* YDomaine_Sript = nullptr;
     YPeople_Panel* YPeople_Sript = nullptr;
+    YVassals_Panel* YVassals_Sript = nullptr;
+    // The power screen's lines of the four vassals, shown while one of them holds land.
+    std::vector<ui::Node*> Vassal_Lines;
 
 private:
     Process& process_;

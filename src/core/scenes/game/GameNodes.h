@@ -63,6 +63,7 @@ inline constexpr const char* kAskBattle = "game/battle/ask_battle";
 inline constexpr const char* kAskPeople = "game/people/ask_people";
 inline constexpr const char* kAskRebels = "game/rebels/ask_rebels";
 inline constexpr const char* kAskTech = "game/tech/ask_tech";
+inline constexpr const char* kAskVassals = "game/vassals/ask_vassals";
 inline constexpr const char* kAskMap = "game/map/ask_map";
 
 inline constexpr const char* kAskPanel = "game/ask_panel";

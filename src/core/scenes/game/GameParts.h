@@ -15,6 +15,7 @@ class EventPanel;
 class Power_Panel;
 class YDomaine_Panel;
 class YPeople_Panel;
+class YVassals_Panel;
 class B_Tech_Panel;
 class Ohota_Panel;
 class Market_Trade;
@@ -43,6 +44,7 @@ struct GameParts {
     Power_Panel* power = nullptr;
     YDomaine_Panel* domains = nullptr;
     YPeople_Panel* people = nullptr;
+    YVassals_Panel* vassals = nullptr;
     B_Tech_Panel* tech = nullptr;
     Ohota_Panel* hunt = nullptr;
     Market_Trade* market = nullptr;

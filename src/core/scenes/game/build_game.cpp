@@ -9,6 +9,7 @@
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
 #include "power/YPeople_Panel.h"
+#include "power/YVassals_Panel.h"
 #include "scenes/SaveNodes.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameNodes.h"
@@ -48,7 +49,7 @@ constexpr AskButton kAskButtons[] = {
     {game_nodes::kAskRumors, 17},   {game_nodes::kAskFamily, 18},    {game_nodes::kAskEvent, 19},
     {game_nodes::kAskArmy, 20},     {game_nodes::kAskDomains, 21},   {game_nodes::kAskBattle, 26},
     {game_nodes::kAskMap, 27},      {game_nodes::kAskPeople, 22},    {game_nodes::kAskRebels, 23},
-    {game_nodes::kAskTech, 25},
+    {game_nodes::kAskTech, 25},     {game_nodes::kAskVassals, 24},
 };
 
 void build_nodes(ui::UiModel& ui) {
@@ -113,6 +114,7 @@ void build_game(Scene& scene) {
     auto& events = *(parts.events = &scene.add<EventPanel>(process));
     parts.domains = &scene.add<YDomaine_Panel>(process);
     parts.people = &scene.add<YPeople_Panel>(process);
+    parts.vassals = &scene.add<YVassals_Panel>(process);
     auto& power = *(parts.power = &scene.add<Power_Panel>(process));
     auto& tech = *(parts.tech = &scene.add<B_Tech_Panel>(process));
     auto& hunt = *(parts.hunt = &scene.add<Ohota_Panel>(process));

@@ -6,6 +6,8 @@
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
 #include "power/YPeople_Panel.h"
+#include "power/YVassals_One.h"
+#include "power/YVassals_Panel.h"
 #include "scenes/game/GameParts.h"
 #include "session/TestMode.h"
 #include "ui/UiModel.h"
@@ -86,6 +88,66 @@ constexpr int kSteps[] = {1, 10, 100};
 
 std::string army(const char* kind, const std::string& rest) {
     return std::string("game/army/") + kind + "/" + rest;
+}
+
+std::string vassal_card(int n) {
+    return "game/vassals/vassal_" + std::to_string(n);
+}
+std::string vassal_line(int n) {
+    return "game/power/vassal_" + std::to_string(n);
+}
+
+// The vassals' screen and the power screen's lines of them.
+void build_vassal_nodes(Scene& scene, GameParts& parts) {
+    auto& ui = scene.ui();
+    auto localized = [&](const std::string& id, std::string key) {
+        return parts.localized.emplace_back(&ui.Add<ui::Label>(id), std::move(key)).first;
+    };
+    for (int n = 1; n <= YVassals_Panel::kVassals; ++n) {
+        const std::string card = vassal_card(n), line = vassal_line(n);
+        ui.Add<ui::Button>(card);
+        localized(card + "/name", "vassal_name_" + std::to_string(n));
+        for (const char* label : {"/fields", "/power", "/loyalty", "/loyalty_change"}) {
+            ui.Add<ui::Label>(card + label);
+        }
+        for (const auto& [caption, key] : {std::pair{"/fields_caption", "vassal_fields"},
+                                           {"/power_caption", "vassal_power"},
+                                           {"/loyalty_caption", "vassal_loyalty"},
+                                           {"/change_caption", "vassal_loyalty_change"}}) {
+            localized(card + caption, key);
+        }
+
+        ui.Add<ui::Group>(line).SetActive(false);
+        localized(line + "/name", "vassal_name_" + std::to_string(n));
+        ui.Add<ui::Label>(line + "/loyalty");
+        ui.Add<ui::Label>(line + "/loyalty_change");
+        localized(line + "/absent", "power_vassal_absent")->SetActive(false);
+    }
+    localized("game/power/vassals_caption", "power_vassals")->SetActive(false);
+    localized("game/vassals/none", "vassals_none")->SetActive(false);
+    for (const auto& [panel, key] : {std::pair{"game/vassals/positive", "vassal_please"},
+                                     {"game/vassals/negative", "vassal_displease"}}) {
+        ui.Add<ui::Group>(panel).SetActive(false);
+        localized(std::string(panel) + "/title", key);
+    }
+    for (int num = 1; num <= 6; ++num) {
+        const std::string id = "game/vassals/demand_" + std::to_string(num);
+        ui.Add<ui::Button>(id);
+        const std::string key = "vassal_demand_" + std::to_string(num);
+        add_caption(scene, parts, id, key.c_str());
+    }
+    for (int i = 1; i <= 4; ++i) {
+        ui.Add<ui::Label>("game/vassals/cost_" + std::to_string(i));
+        ui.Add<ui::Label>("game/vassals/change_" + std::to_string(i));
+    }
+    // What the demands without a label of their own bring never changes.
+    const std::string land = std::to_string(YVassals_Panel::kLandTrade);
+    for (const auto& [id, text] : {std::pair{"game/vassals/land_3", "+ " + land},
+                                   {"game/vassals/land_6", "- " + land},
+                                   {"game/vassals/loyal_1", std::string("+ 2")},
+                                   {"game/vassals/loyal_4", std::string("- 2")}}) {
+        ui.Add<ui::Label>(id).SetText(text);
+    }
 }
 
 }  // namespace
@@ -187,6 +249,7 @@ void build_power_nodes(Scene& scene, GameParts& parts) {
         ui.Add<ui::Group>(cover);
         parts.localized.emplace_back(&ui.Add<ui::Label>(std::string(cover) + "/text"), key);
     }
+    build_vassal_nodes(scene, parts);
 }
 
 void wire_power(Scene& scene, GameParts& parts) {
@@ -318,6 +381,39 @@ void wire_power(Scene& scene, GameParts& parts) {
                      {"game/domains/governor_dismiss", 4}};
     for (const auto& o : officials) {
         ui.button(o.id).AddListener([&domains, t = o.type] { domains.Functioner_BuySell(t); });
+    }
+    YVassals_Panel& vassals = *parts.vassals;
+    power.YVassals_Sript = &vassals;
+    power.Vassal_Lines.push_back(&ui.node("game/power/vassals_caption"));
+    vassals.Positive_Panel = &ui.node("game/vassals/positive");
+    vassals.Negative_Panel = &ui.node("game/vassals/negative");
+    vassals.No_Vassals = &ui.node("game/vassals/none");
+    vassals.Data_Script = parts.data;
+    vassals.Power_Script = &power;
+    for (int n = 1; n <= YVassals_Panel::kVassals; ++n) {
+        const std::string card = vassal_card(n), line = vassal_line(n);
+        auto& one = scene.add<YVassals_One>(scene.process());
+        one.fields_TMP = &ui.label(card + "/fields");
+        one.power_TMP = &ui.label(card + "/power");
+        one.loyalty_TMP = &ui.label(card + "/loyalty");
+        one.loyalty_changeTMP = &ui.label(card + "/loyalty_change");
+        one.Power_Script = &power;
+        vassals.Vassals_Sripts[n - 1] = &one;
+        vassals.Vassals[n - 1] = &ui.node(card);
+        vassals.PoPanel_loyalty[n - 1] = &ui.label(line + "/loyalty");
+        vassals.PoPanel_change_loyalty[n - 1] = &ui.label(line + "/loyalty_change");
+        vassals.PoPanel_Vassal_Abesce[n - 1] = &ui.node(line + "/absent");
+        power.Vassal_Lines.push_back(&ui.node(line));
+        ui.button(card).AddListener([&vassals, n] { vassals.Choice_Vassal(n); });
+    }
+    for (int i = 1; i <= 4; ++i) {
+        vassals.PosNeg_Cost[i - 1] = &ui.label("game/vassals/cost_" + std::to_string(i));
+        vassals.PosNeg_LChange[i - 1] = &ui.label("game/vassals/change_" + std::to_string(i));
+    }
+    for (int num = 1; num <= 6; ++num) {
+        auto& button = ui.button("game/vassals/demand_" + std::to_string(num));
+        vassals.PosNeg_Buttons[num - 1] = &button;
+        button.AddListener([&vassals, num] { vassals.Positiv_Negative_Button(num); });
     }
     for (const TestDomain& t : kTestDomains) {
         ui.button(t.id).AddListener([&power, t] { (power.*t.change)(t.by); });
