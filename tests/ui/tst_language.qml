@@ -66,6 +66,9 @@ Item {
                 tap("menu/newgame_panel/begin")
             }
             tryCompare(Bridge, "sceneName", "Game", 5000)
+            // A game still at its first tutorial opens with it.
+            if (Bridge.node("game/tutorial").shown)
+                tap("game/tutorial/page_0/close")
         }
 
         function cleanupTestCase() {

@@ -85,6 +85,9 @@ NodePanel {
     Lazy { nodeId: "game/day_report"; z: 2; source: "game/DayReport.qml" }
     // The day's news and the daily event, read over the report.
     Lazy { nodeId: "game/event"; z: 3; source: "game/EventPanel.qml" }
+    // The tutorials, over the screens they walk through.
+    Lazy { nodeId: "game/tutorial"; z: 4; sourceComponent: TutorialOverlay { nodeId: "game/tutorial" } }
+    Lazy { nodeId: "game/tutorial_two"; z: 4; sourceComponent: TutorialOverlay { nodeId: "game/tutorial_two" } }
     // The help dialog stands over everything but the veil, which is small and comes at any
     // switch of screen: it is ready from the start.
     Lazy { nodeId: "game/ask_panel"; z: 100; source: "game/AskDialog.qml" }

@@ -9,6 +9,9 @@ ComingPanel {
     nodeId: "game/business"
     sprite: "ui_business"
     pictureSize: 72
+    // The trade guide starts with the screen scrolled to its top.
+    contentId: "game/business/content"
+    scrollBack: Bridge.node("game/tutorial_two").shown
 
     // The city whose market sets the prices: its seal, and its name under a small caption.
     Rectangle {
@@ -104,5 +107,14 @@ ComingPanel {
                 Layout.preferredWidth: 1
             }
         }
+    }
+
+    // The guide to the trade: the map, the villages and towns, the storehouse.
+    NodeButton {
+        nodeId: "game/business/tutorial_button"
+        kind: "secondary"
+        iconSprite: "ui_tutorial"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: Math.max(implicitWidth, 240)
     }
 }

@@ -21,6 +21,11 @@ NodePanel {
     readonly property string backId: nodeId + "/back"
     readonly property string comingId: nodeId + "/coming"
     readonly property real gap: 12
+    // The node that holds where the screen is scrolled to, for a screen the game scrolls back
+    // (or ""); it is read each time scrollBack turns true.
+    property string contentId: ""
+    property bool scrollBack: false
+    onScrollBackChanged: if (scrollBack && contentId !== "") flick.contentY = Bridge.node(contentId).posY
 
     // Taller than the room there is (a long language), the screen scrolls.
     Flickable {

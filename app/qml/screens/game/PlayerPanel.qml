@@ -378,6 +378,13 @@ NodePanel {
                     Layout.preferredWidth: 1
                 }
                 NodeButton {
+                    nodeId: "game/player/tutorial_button"
+                    kind: "secondary"
+                    iconSprite: "ui_tutorial"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                }
+                NodeButton {
                     nodeId: "game/player/developer_button"
                     kind: "secondary"
                     iconSprite: "ui_tutorial"

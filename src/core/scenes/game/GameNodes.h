@@ -76,6 +76,13 @@ inline constexpr const char* kTabs = "game/tabs";
 // The work shift's screen, over everything while a shift runs.
 inline constexpr const char* kShiftScreen = "game/shift";
 
+// The two tutorials' overlays, the buttons that open them and what the second scrolls back.
+inline constexpr const char* kTutorial = "game/tutorial";
+inline constexpr const char* kTutorialTwo = "game/tutorial_two";
+inline constexpr const char* kTutorialButton = "game/player/tutorial_button";
+inline constexpr const char* kTutorialTwoButton = "game/business/tutorial_button";
+inline constexpr const char* kBusinessContent = "game/business/content";
+
 // The settings overlay.
 inline constexpr const char* kLanguage = "game/settings/language";
 inline constexpr const char* kMusicSlider = "game/settings/music";
