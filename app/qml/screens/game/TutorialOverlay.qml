@@ -71,7 +71,6 @@ NodePanel {
                     }
                     NodeLabel {
                         nodeId: card.modelData + "/number"
-                        objectName: card.modelData + "/number"
                         onParchment: true
                         textStyle: "small"
                         color: Theme.inkSoft
