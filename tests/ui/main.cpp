@@ -12,6 +12,7 @@
 #include "engine/Process.h"
 #include "family/EventPanel.h"
 #include "localization/Localization_Event.h"
+#include "platform/PrefStore.h"
 #include "scenes/Scenes.h"
 #include "ui/UiModel.h"
 
@@ -54,8 +55,8 @@ static void build_gallery(crown::Scene& scene) {
 }
 
 // What a screen test may do that no tap can: queue a row of the event table for the next new
-// day, and write a row into the table in memory (the shipped rows need not hold what a test
-// wants to see).
+// day, write a row into the table in memory (the shipped rows need not hold what a test wants
+// to see), and write keys into the save store.
 class TestHooks : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +67,14 @@ public:
         if (!events) return false;
         events->Event_Only_Text_Promt(row);
         return true;
+    }
+    // Write a key into the save store, for what only the next start of a scene reads (the
+    // vassals' fields and loyalty, which a new life gives no other way than by wars).
+    Q_INVOKABLE void setPrefInt(const QString& key, int value) {
+        process_.prefs().SetInt(key.toStdString(), value);
+    }
+    Q_INVOKABLE void setPrefFloat(const QString& key, double value) {
+        process_.prefs().SetFloat(key.toStdString(), static_cast<float>(value));
     }
     // The six cells of a row (reward type, amount, title and three texts), to put back after.
     Q_INVOKABLE QStringList eventRow(int row) const {

@@ -49,6 +49,7 @@ NodePanel {
         Lazy { nodeId: "game/family"; source: "game/FamilyPanel.qml" }
         Lazy { nodeId: "game/map"; source: "game/MapPanel.qml" }
         Lazy { nodeId: "game/people"; source: "game/PeoplePanel.qml" }
+        Lazy { nodeId: "game/vassals"; source: "game/VassalsPanel.qml" }
         Lazy { nodeId: "game/tech"; source: "game/TechPanel.qml" }
         Lazy { nodeId: "game/rebels"; source: "game/RebelsPanel.qml" }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
@@ -56,7 +57,6 @@ NodePanel {
             model: [
                 { id: "game/developer", sprite: "ui_tutorial" },
                 { id: "game/hunt", sprite: "ui_hunt" },
-                { id: "game/vassals", sprite: "vassal_1" },
             ]
             Lazy {
                 id: coming

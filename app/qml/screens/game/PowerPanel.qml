@@ -35,6 +35,69 @@ NodePanel {
         }
     }
 
+    // One vassal's line: his shield and name, then his loyalty and its change a day (green when
+    // it grows, red when it falls), or a word that he holds no land.
+    component VassalLine: RowLayout {
+        id: line
+        required property int vassal
+        readonly property string base: root.nodeId + "/vassal_" + vassal
+        readonly property bool absent: Bridge.node(base + "/absent").shown
+        readonly property string change: Bridge.node(base + "/loyalty_change").text
+        readonly property int tone: change === "" || /^-?0([.,]0*)?$/.test(change) ? 0
+                                    : change.startsWith("-") ? -1 : 1
+        objectName: base
+        visible: Bridge.node(base).shown
+        spacing: 6
+        Image {
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            source: "qrc:/HumbleCrown/icons/vassal_" + line.vassal + ".svg"
+            sourceSize: Theme.raster(24, 24)
+            opacity: line.absent ? 0.5 : 1
+        }
+        NodeLabel {
+            nodeId: line.base + "/name"
+            Layout.fillWidth: true
+            color: line.absent ? Theme.inactiveText : Theme.parchment
+            font.pixelSize: 18
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            elide: Text.ElideRight
+        }
+        NodeLabel {
+            nodeId: line.base + "/absent"
+            Layout.maximumWidth: 118
+            horizontalAlignment: Text.AlignRight
+            color: Theme.inactiveText
+            font.pixelSize: 15
+            font.italic: true
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+        }
+        NodeLabel {
+            nodeId: line.base + "/loyalty"
+            visible: n.shown && !line.absent
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: 19
+            font.weight: Font.DemiBold
+            wrapMode: Text.NoWrap
+        }
+        NodeLabel {
+            nodeId: line.base + "/loyalty_change"
+            visible: n.shown && !line.absent
+            Layout.minimumWidth: 34
+            horizontalAlignment: Text.AlignRight
+            text: line.tone > 0 ? "+" + n.text : n.text
+            color: line.tone > 0 ? Theme.success : line.tone < 0 ? Theme.danger
+                                 : Theme.inactiveText
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            wrapMode: Text.NoWrap
+        }
+    }
+
     // Taller than the room there is (a long language), the screen scrolls.
     Flickable {
         id: flick
@@ -174,6 +237,57 @@ NodePanel {
                 sprite: "vassal_1"
                 Layout.fillWidth: true
                 Layout.leftMargin: 6
+            }
+
+            // The vassals' loyalty and how it moves a day, two lords to a line; a lord with no
+            // land says so instead.
+            Rectangle {
+                id: vassals
+                readonly property bool any: [1, 2, 3, 4].some(function(v) {
+                    return Bridge.node(root.nodeId + "/vassal_" + v).shown
+                })
+                visible: any || Bridge.node(root.nodeId + "/vassals_caption").shown
+                Layout.fillWidth: true
+                Layout.preferredHeight: lords.implicitHeight + 14
+                radius: Theme.radius
+                color: Theme.woodDark
+                border.width: 1
+                border.color: Theme.goldDark
+                ColumnLayout {
+                    id: lords
+                    x: 12
+                    y: 6
+                    width: parent.width - 24
+                    spacing: 0
+                    NodeLabel {
+                        nodeId: root.nodeId + "/vassals_caption"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.gold
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        font.capitalization: Font.AllUppercase
+                        font.letterSpacing: 1
+                        wrapMode: Text.NoWrap
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 10
+                    }
+                    GridLayout {
+                        Layout.fillWidth: true
+                        columns: 2
+                        columnSpacing: 18
+                        rowSpacing: 2
+                        Repeater {
+                            model: 4
+                            VassalLine {
+                                required property int index
+                                vassal: index + 1
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                            }
+                        }
+                    }
+                }
             }
 
             Item {
