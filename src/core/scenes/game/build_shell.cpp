@@ -54,7 +54,7 @@ constexpr PanelInfo kPanelInfo[] = {
     {H::kHunt, "panel_hunt", "coming_hunt"},
     {H::kDomains, "panel_domains", nullptr},
     {H::kPeople, "panel_people", nullptr},
-    {H::kVassals, "panel_vassals", "coming_vassals"},
+    {H::kVassals, "panel_vassals", nullptr},
     {H::kTech, "panel_tech", nullptr},
     {H::kRebels, "panel_rebels", nullptr},
 };
