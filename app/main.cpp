@@ -19,6 +19,7 @@
 #include "ScriptRunner.h"
 #include "bridge/GameBridge.h"
 #include "engine/Process.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
 #include "services/DeferredAudio.h"
 #include "services/QtOs.h"
@@ -74,8 +75,15 @@ int main(int argc, char** argv) {
     QCommandLineOption size_opt("size", "Window size in pixels (default 540x960).", "WxH");
     QCommandLineOption first_frame_opt(
         "first-frame", "Print \"first frame\" once the first frame is shown, and quit.");
+    QCommandLineOption ads_game_opt("ads-game-id", "The advertising account's game id.", "ID");
+    QCommandLineOption ads_test_opt("ads-test-mode",
+                                    "Test advertisements only: on (the default) or off.", "on|off");
+    QCommandLineOption ads_fail_opt("ads-failure",
+                                    "Make a step of the advertising service fail: none, init, "
+                                    "load or show.",
+                                    "STEP");
     parser.addOptions({prefs_opt, memory_opt, assets_opt, seed_opt, script_opt, shot_opt, size_opt,
-                       first_frame_opt});
+                       first_frame_opt, ads_game_opt, ads_test_opt, ads_fail_opt});
     parser.process(app);
 
     crown::Services services;
@@ -99,6 +107,28 @@ int main(int argc, char** argv) {
     std::uint64_t seed = std::random_device{}();
     if (parser.isSet(seed_opt)) seed = parser.value(seed_opt).toULongLong();
     services.random = std::make_unique<crown::SeededRandom>(seed);
+    // The game's own advertisements, played on the game screen's overlay.
+    crown::SimulatedAdsSdk::Options ads_options;
+    if (parser.isSet(ads_fail_opt)) {
+        const auto failure = crown::parse_ads_failure(parser.value(ads_fail_opt).toStdString());
+        if (!failure) {
+            std::cerr << "humble-crown: --ads-failure wants none, init, load or show\n";
+            return 1;
+        }
+        ads_options.failure = *failure;
+    }
+    services.ads = std::make_unique<crown::SimulatedAdsSdk>(ads_options);
+    if (parser.isSet(ads_game_opt)) {
+        services.ads_settings.game_id = parser.value(ads_game_opt).toStdString();
+    }
+    if (parser.isSet(ads_test_opt)) {
+        const QString mode = parser.value(ads_test_opt);
+        if (mode != "on" && mode != "off") {
+            std::cerr << "humble-crown: --ads-test-mode wants on or off\n";
+            return 1;
+        }
+        services.ads_settings.test_mode = mode == "on";
+    }
     auto os = std::make_unique<crown::QtOs>();
     crown::QtOs* qt_os = os.get();
     services.os = std::move(os);

@@ -128,17 +128,19 @@ TEST(TextResources, OnlyRegularFilesWithinTheCapAreRead) {
 TEST(NullAdsSdk, AnswersEveryRequestWithAFailure) {
     NullAdsSdk ads;
     std::vector<std::string> heard;
-    AdsListener l;
-    l.on_initialized = [&] { heard.push_back("ready"); };
-    l.on_load_failed = [&](std::string_view p, std::string_view) {
+    AdsInitListener init;
+    init.on_complete = [&] { heard.push_back("ready"); };
+    AdsLoadListener load;
+    load.on_failed = [&](std::string_view p, AdError, std::string_view) {
         heard.push_back("no " + std::string(p));
     };
-    l.on_show_failed = [&](std::string_view p, std::string_view) {
+    AdsShowListener show;
+    show.on_failure = [&](std::string_view p, AdError, std::string_view) {
         heard.push_back("cannot show " + std::string(p));
     };
-    ads.Initialize("game", true, l);
-    ads.Load("Rewarded_Android");
-    ads.Show("Rewarded_Android");
+    ads.Initialize("game", true, init);
+    ads.Load("Rewarded_Android", load);
+    ads.Show("Rewarded_Android", show);
     EXPECT_EQ(heard, (std::vector<std::string>{"ready", "no Rewarded_Android",
                                                "cannot show Rewarded_Android"}));
 }

@@ -8,13 +8,15 @@
 #include "AssetCheck.h"
 #include "ScriptRunner.h"
 #include "engine/Process.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
 #include "store/SqlitePrefStore.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: crown-cli [--prefs FILE | --memory] [--seed N] [--assets DIR] [SCRIPT | -]\n"
+    "usage: crown-cli [--prefs FILE | --memory] [--seed N] [--assets DIR] [ADS OPTIONS]\n"
+    "                 [SCRIPT | -]\n"
     "       crown-cli [--assets DIR] --check-assets\n"
     "\n"
     "Runs a script of taps and frames against the game's scenes, without a window.\n"
@@ -26,6 +28,9 @@ const char* kUsage =
     "  --assets DIR    folder of the text resources (default: the source tree's assets)\n"
     "  --check-assets  parse every resource and report problems as file:line: what\n"
     "  --verbose       show the debug log on standard error\n"
+    "  --ads-game-id ID       the advertising account's game id (default: the game's own)\n"
+    "  --ads-test-mode on|off test advertisements only (default on)\n"
+    "  --ads-failure none|init|load|show   make that step of the advertising service fail\n"
     "  --help          show this text\n"
     "\n"
     "script commands, one per line ('#' starts a comment line):\n"
@@ -63,6 +68,8 @@ int main(int argc, char** argv) {
     unsigned long long seed = 1;
     std::string assets = CROWN_DEFAULT_ASSETS;
     std::string script;
+    crown::AdsSettings ads_settings;
+    crown::SimulatedAdsSdk::Options ads_options;
 
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -89,6 +96,17 @@ int main(int argc, char** argv) {
                 check_assets = true;
             } else if (a == "--verbose") {
                 verbose = true;
+            } else if (a == "--ads-game-id") {
+                ads_settings.game_id = value("an id");
+            } else if (a == "--ads-test-mode") {
+                const std::string v = value("on or off");
+                if (v != "on" && v != "off") throw std::invalid_argument(a + " takes on or off");
+                ads_settings.test_mode = v == "on";
+            } else if (a == "--ads-failure") {
+                const std::string v = value("none, init, load or show");
+                const auto failure = crown::parse_ads_failure(v);
+                if (!failure) throw std::invalid_argument("unknown ads failure '" + v + "'");
+                ads_options.failure = *failure;
             } else if (a == "-" || a.rfind("-", 0) != 0) {
                 if (!script.empty()) return usage_error("only one script may be given");
                 script = a;
@@ -119,6 +137,8 @@ int main(int argc, char** argv) {
     }
     services.resources = std::make_unique<crown::FolderTextResources>(assets);
     services.random = std::make_unique<crown::SeededRandom>(seed);
+    services.ads = std::make_unique<crown::SimulatedAdsSdk>(ads_options);
+    services.ads_settings = ads_settings;
 
     std::ifstream file;
     std::istream* in = &std::cin;

@@ -78,12 +78,12 @@ std::string Action::describe() const {
 }
 
 const std::vector<std::string>& Player::covers() {
-    // The z order of the screens: the veils over everything, then the dialogs, the tutorials,
-    // the day's report and the work shift.
+    // The z order of the screens: the veils over everything, the advertisement, the dialogs, the
+    // tutorials, the day's report and the work shift.
     static const std::vector<std::string> list = {
-        "game/cutscene",     "menu/cut_scene",    "game/ask_panel",   "menu/newgame_panel",
-        "menu/saves_sure",   "menu/newgame_sure", "menu/saves_panel", "game/tutorial",
-        "game/tutorial_two", "game/day_report",   "game/shift",
+        "game/cutscene",      "menu/cut_scene",    "game/ad",           "game/ask_panel",
+        "menu/newgame_panel", "menu/saves_sure",   "menu/newgame_sure", "menu/saves_panel",
+        "game/tutorial",      "game/tutorial_two", "game/day_report",   "game/shift",
     };
     return list;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/SimulatedAdsSdk.h"
 #include "platform/TextResources.h"
 #include "scenes/Scenes.h"
 #include "session/PrefKeys.h"
@@ -32,6 +33,8 @@ Game make_game(std::unique_ptr<PrefStore> store, const std::filesystem::path& as
     services.prefs = std::move(store);
     services.resources = std::make_unique<FolderTextResources>(assets);
     services.random = std::make_unique<SeededRandom>(seed);
+    // The game's own advertisements, which the player taps through like any other screen.
+    services.ads = std::make_unique<SimulatedAdsSdk>();
     game.process = std::make_unique<Process>(std::move(services), register_scenes);
     game.started = game.process->Start();
     return game;

@@ -19,6 +19,8 @@ class Button;
 class RewardedOfferButton : public Component {
 public:
     explicit RewardedOfferButton(Process& process) : process_(process) {}
+    // Takes every click action off the button.
+    ~RewardedOfferButton() override;
 
     // The button waits for an ad before it can be pressed.
     void Awake() override;
@@ -31,9 +33,11 @@ public:
 
     // The service's answers for a placement.
     void OnAdLoaded(std::string_view placement);
+    void OnAdFailedToLoad(std::string_view placement, AdError error, std::string_view message);
+    void OnShowFailure(std::string_view placement, AdError error, std::string_view message);
+    void OnShowStart(std::string_view placement);
+    void OnShowClick(std::string_view placement);
     void OnShowComplete(std::string_view placement, AdCompletion state);
-    void OnLoadFailed(std::string_view placement, std::string_view error);
-    void OnShowFailed(std::string_view placement, std::string_view error);
 
     // Per-scene references and values, set by the scene assembly.
     ui::Button* showAdButton = nullptr;

@@ -32,6 +32,8 @@ struct Services {
     std::unique_ptr<Os> os;
     std::unique_ptr<Physics2D> physics;
     std::unique_ptr<Screen> screen;
+    // The advertising account the scenes start the service with.
+    AdsSettings ads_settings;
 
     // Fills every service left empty with its in-memory or silent stand-in.
     void fill_defaults();
@@ -55,6 +57,7 @@ public:
     Log& log() const { return *services_.log; }
     Audio& audio() const { return *services_.audio; }
     AdsSdk& ads() const { return *services_.ads; }
+    const AdsSettings& ads_settings() const { return services_.ads_settings; }
     Os& os() const { return *services_.os; }
     Physics2D& physics() const { return *services_.physics; }
     Screen& screen() const { return *services_.screen; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/InterstitialAds.h"
+#include "ads/RewardedAdsButton.h"
 #include "common/Format.h"
 #include "common/Numeric.h"
 #include "engine/Process.h"
@@ -41,6 +43,7 @@ void Data_Money::Awake() {
     s_.zapas_health = std::max(prefs.GetInt("zapas_health"), 100);
     prefs.SetInt("zapas_health", s_.zapas_health);
     s_.day = prefs.GetInt("day_of_game");
+    s_.ads_inter_count = prefs.GetInt("inter_count");
     show(health_text, s_.health);
     show(glory_text, s_.glory);
     show(money_text, s_.money);
@@ -381,9 +384,58 @@ void Data_Money::TestMoney() {
     Money_Method(-1000000);
 }
 
-// The advertising counters come with the advertising; until then a new day leaves them alone.
-void Data_Money::Ads_Reloud_10() {}
-void Data_Money::Ads_Calculation() {}
-void Data_Money::Ads_InterShow() {}
+void Data_Money::Ads_Rewarded_Button(int variant) {
+    s_.rewared_sort = variant;
+}
+
+void Data_Money::Ads_Pay_Reward() {
+    switch (s_.rewared_sort) {
+        case 1:
+            Health_Method(-s_.rewared_health);
+            break;
+        case 2:
+            Glory_Method(-s_.rewared_glory);
+            break;
+        case 3:
+            Money_Method(-s_.rewared_money);
+            break;
+        default:
+            break;
+    }
+}
+
+void Data_Money::Ads_Calculation() {
+    // Glory and money by title; a title outside 2 to 9 pays as a beggar.
+    struct Reward {
+        int glory, money;
+    };
+    static constexpr Reward kByTitul[10] = {
+        {500, 500},      {500, 500},       {5000, 1000},     {10000, 7000},    {40000, 15000},
+        {100000, 30000}, {100000, 100000}, {100000, 100000}, {100000, 300000}, {100000, 300000},
+    };
+    const Reward r = kByTitul[s_.titul >= 2 && s_.titul <= 9 ? s_.titul : 1];
+    s_.rewared_health = s_.zapas_health;
+    s_.rewared_glory = r.glory;
+    s_.rewared_money = r.money;
+    if (rewared_health_TMP) rewared_health_TMP->SetText("+" + std::to_string(s_.rewared_health));
+    if (rewared_glory_TMP) rewared_glory_TMP->SetText("+" + std::to_string(s_.rewared_glory));
+    if (rewared_money_TMP) rewared_money_TMP->SetText("+" + std::to_string(s_.rewared_money));
+}
+
+void Data_Money::Ads_Reloud_10() {
+    if (s_.day % 10 != 0) return;
+    for (RewardedAdsButton* b : Ads_rewarded) {
+        if (b) b->LoadAd();
+    }
+}
+
+void Data_Money::Ads_InterShow() {
+    s_.ads_inter_count = sat_add(s_.ads_inter_count, 1);
+    if (s_.ads_inter_count > 49 || s_.ads_inter_count < 0) {
+        s_.ads_inter_count = 1;
+        if (UA_Inter) UA_Inter->ShowAd();
+    }
+    process_.prefs().SetInt("inter_count", s_.ads_inter_count);
+}
 
 }  // namespace crown

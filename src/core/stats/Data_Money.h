@@ -21,6 +21,8 @@ class High_Panel_Opening;
 class Business_Panel;
 class GameDayTime;
 class Map_Panel;
+class InterstitialAds;
+class RewardedAdsButton;
 namespace ui {
 class Label;
 class Group;
@@ -49,6 +51,11 @@ public:
         std::string day_locale = "Day";  // not stored: the word for "day" in the language
         // The day word and the ask texts as the language has them; not stored.
         Resours::Localization::TextCache texts{locale_keys()};
+        // The rewarded advertisements: the kind last chosen (1 health, 2 glory, 3 money) and
+        // what each pays. Not stored: the rewards are recounted at scene start and each day.
+        int rewared_sort = 0;
+        int rewared_health = 0, rewared_glory = 0, rewared_money = 0;
+        int ads_inter_count = 0;  // stored under "inter_count"
     };
 
     // Key of the localized day word.
@@ -125,9 +132,14 @@ public:
     void TestHealth();
     void TestGlory();
     void TestMoney();
-    // The advertising counters of a new day.
-    void Ads_Reloud_10();
+    // The rewarded advertisements: remembers the kind pressed; pays it once watched.
+    void Ads_Rewarded_Button(int variant);
+    void Ads_Pay_Reward();
+    // The three rewards from the reserve and the title, and their labels.
     void Ads_Calculation();
+    // Every tenth day the rewarded buttons load again.
+    void Ads_Reloud_10();
+    // Counts the day toward the next interstitial and shows it when its day has come.
     void Ads_InterShow();
 
     // Per-scene references, set by the scene assembly.
@@ -160,6 +172,11 @@ public:
     Business_Panel* Business_Script = nullptr;
     GameDayTime* DayTime_Script = nullptr;
     Map_Panel* Map_Script = nullptr;
+    InterstitialAds* UA_Inter = nullptr;
+    std::vector<RewardedAdsButton*> Ads_rewarded;
+    ui::Label* rewared_health_TMP = nullptr;
+    ui::Label* rewared_glory_TMP = nullptr;
+    ui::Label* rewared_money_TMP = nullptr;
 
 private:
     void show(ui::Label* label, int value);

@@ -107,4 +107,10 @@ inline constexpr const char* kPlayerArmy = "game/player/army";
 inline constexpr const char* kPlayerBuildings = "game/player/buildings";
 inline constexpr const char* kPlayerDomains = "game/player/domains";
 
+// The rewarded buttons of the home screen, and the advertisement over everything.
+inline constexpr const char* kAdsHealth = "game/player/ads/health";
+inline constexpr const char* kAdsGlory = "game/player/ads/glory";
+inline constexpr const char* kAdsMoney = "game/player/ads/money";
+inline constexpr const char* kAdOverlay = "game/ad";
+
 }  // namespace crown::game_nodes

@@ -82,6 +82,8 @@ void build_war_nodes(Scene& scene, GameParts& parts);
 void wire_war(Scene& scene, GameParts& parts);
 void build_tutorial_nodes(Scene& scene, GameParts& parts);
 void wire_tutorial(Scene& scene, GameParts& parts);
+void build_ads_nodes(Scene& scene, GameParts& parts);
+void wire_ads(Scene& scene, GameParts& parts);
 // Makes the fixed-text labels and the language's tables follow the chosen language.
 void add_localizers(Scene& scene, GameParts& parts);
 // The shop's, the battles' and the events' tables in the chosen language.

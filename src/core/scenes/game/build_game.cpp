@@ -99,6 +99,7 @@ void build_game(Scene& scene) {
     build_power_nodes(scene, parts);
     build_war_nodes(scene, parts);
     build_tutorial_nodes(scene, parts);
+    build_ads_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
     for (const AskButton& a : kAskButtons) ui.Add<ui::Button>(a.id);
     build_save_nodes(scene, parts.localized);
@@ -152,6 +153,7 @@ void build_game(Scene& scene) {
     wire_power(scene, parts);
     wire_war(scene, parts);
     wire_tutorial(scene, parts);
+    wire_ads(scene, parts);
 
     // The statistics hub.
     data.health_text = &ui.label(kHealthText);
