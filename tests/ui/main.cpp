@@ -13,6 +13,7 @@
 #include "family/EventPanel.h"
 #include "localization/Localization_Event.h"
 #include "platform/PrefStore.h"
+#include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
 #include "ui/UiModel.h"
 
@@ -117,6 +118,8 @@ public slots:
             crown::Services services;
             // The game's own texts, as a player sees them.
             services.resources = std::make_unique<crown::FolderTextResources>(CROWN_TEST_ASSETS);
+            // The game's own advertisements, as the player meets them.
+            services.ads = std::make_unique<crown::SimulatedAdsSdk>();
             process_ =
                 std::make_unique<crown::Process>(std::move(services), crown::register_scenes);
             process_->scenes().Register("Gallery", build_gallery);

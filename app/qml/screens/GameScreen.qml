@@ -91,6 +91,8 @@ NodePanel {
     // The help dialog stands over everything but the veil, which is small and comes at any
     // switch of screen: it is ready from the start.
     Lazy { nodeId: "game/ask_panel"; z: 100; source: "game/AskDialog.qml" }
+    // A patron's advertisement stands over the dialogs while it plays.
+    Lazy { nodeId: "game/ad"; z: 120; source: "game/AdOverlay.qml" }
     // Whether the game is being saved, and the question before leaving when it is not.
     SaveNotice {
         buildEveryPanel: root.buildEveryPanel

@@ -341,6 +341,48 @@ NodePanel {
                 }
             }
 
+            // The patrons' gifts: an advertisement watched to its end pays one of them.
+            NodePanel {
+                nodeId: "game/player/ads"
+                Layout.fillWidth: true
+                Layout.preferredHeight: gifts.implicitHeight
+                ColumnLayout {
+                    id: gifts
+                    width: parent.width
+                    spacing: 4
+                    NodeLabel {
+                        nodeId: "game/player/ads/caption"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        textStyle: "small"
+                        color: Theme.gold
+                        wrapMode: Text.NoWrap
+                        fit: Text.HorizontalFit
+                        minimumPixelSize: 13
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: [
+                                { id: "game/player/ads/health", sprite: "stat_health" },
+                                { id: "game/player/ads/glory", sprite: "stat_glory" },
+                                { id: "game/player/ads/money", sprite: "stat_money" }
+                            ]
+                            NodeButton {
+                                required property var modelData
+                                nodeId: modelData.id
+                                kind: "secondary"
+                                iconSprite: modelData.sprite
+                                captionSize: 20
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                            }
+                        }
+                    }
+                }
+            }
+
             // A faint castle in the room a tall screen leaves below the ledger.
             Item {
                 Layout.fillWidth: true
