@@ -417,6 +417,10 @@ void Data_Money::Ads_Calculation() {
     s_.rewared_health = s_.zapas_health;
     s_.rewared_glory = r.glory;
     s_.rewared_money = r.money;
+    // The labels change only with the reserve or the title, seldom from one day to the next.
+    const std::array<int, 3> rewards{s_.rewared_health, s_.rewared_glory, s_.rewared_money};
+    if (rewards == ads_shown_) return;
+    ads_shown_ = rewards;
     if (rewared_health_TMP) rewared_health_TMP->SetText("+" + std::to_string(s_.rewared_health));
     if (rewared_glory_TMP) rewared_glory_TMP->SetText("+" + std::to_string(s_.rewared_glory));
     if (rewared_money_TMP) rewared_money_TMP->SetText("+" + std::to_string(s_.rewared_money));

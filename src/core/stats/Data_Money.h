@@ -183,6 +183,8 @@ private:
     void report();
     Process& process_;
     Shared& s_;
+    // The rewards the advertising labels show; not stored.
+    std::array<int, 3> ads_shown_{-1, -1, -1};
 };
 
 }  // namespace crown

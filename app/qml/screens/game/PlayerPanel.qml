@@ -99,6 +99,42 @@ NodePanel {
         }
     }
 
+    // A gift of the patrons: what it pays under its picture, lit while its advertisement is
+    // ready.
+    component GiftButton: NodeButton {
+        id: gift
+        required property string sprite
+        kind: "secondary"
+        padding: 2
+        leftPadding: 6
+        rightPadding: 6
+        Layout.preferredWidth: Math.max(Theme.touchTarget, amount.implicitWidth + 14)
+        Layout.preferredHeight: Theme.touchTarget
+        contentItem: Item {
+            implicitWidth: amount.implicitWidth
+            implicitHeight: Theme.touchTarget - 4
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 2
+                width: 26
+                height: 26
+                source: "image://icons/" + gift.sprite + ".svg"
+                sourceSize: Theme.raster(26, 26)
+                opacity: gift.enabled ? 1 : 0.5
+            }
+            Text {
+                id: amount
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                text: gift.caption ? gift.caption.text : ""
+                font.family: Theme.textFamily
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: gift.enabled ? Theme.goldBright : Theme.inactiveText
+            }
+        }
+    }
+
     // Taller than the room there is (a long language), the sheet scrolls.
     Flickable {
         id: flick
@@ -341,48 +377,6 @@ NodePanel {
                 }
             }
 
-            // The patrons' gifts: an advertisement watched to its end pays one of them.
-            NodePanel {
-                nodeId: "game/player/ads"
-                Layout.fillWidth: true
-                Layout.preferredHeight: gifts.implicitHeight
-                ColumnLayout {
-                    id: gifts
-                    width: parent.width
-                    spacing: 4
-                    NodeLabel {
-                        nodeId: "game/player/ads/caption"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        textStyle: "small"
-                        color: Theme.gold
-                        wrapMode: Text.NoWrap
-                        fit: Text.HorizontalFit
-                        minimumPixelSize: 13
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-                        Repeater {
-                            model: [
-                                { id: "game/player/ads/health", sprite: "stat_health" },
-                                { id: "game/player/ads/glory", sprite: "stat_glory" },
-                                { id: "game/player/ads/money", sprite: "stat_money" }
-                            ]
-                            NodeButton {
-                                required property var modelData
-                                nodeId: modelData.id
-                                kind: "secondary"
-                                iconSprite: modelData.sprite
-                                captionSize: 20
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                            }
-                        }
-                    }
-                }
-            }
-
             // A faint castle in the room a tall screen leaves below the ledger.
             Item {
                 Layout.fillWidth: true
@@ -432,6 +426,19 @@ NodePanel {
                     iconSprite: "ui_tutorial"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                }
+                // The patrons' gifts: an advertisement watched to its end pays one of them.
+                Repeater {
+                    model: [
+                        { id: "game/player/ads/health", sprite: "stat_health" },
+                        { id: "game/player/ads/glory", sprite: "stat_glory" },
+                        { id: "game/player/ads/money", sprite: "stat_money" }
+                    ]
+                    GiftButton {
+                        required property var modelData
+                        nodeId: modelData.id
+                        sprite: modelData.sprite
+                    }
                 }
             }
             Item {

@@ -62,9 +62,8 @@ private:
 
 void build_ads_nodes(Scene& scene, GameParts& parts) {
     auto& ui = scene.ui();
-    // The home screen's row of rewards; each button's caption is what it pays.
+    // The home screen's rewards; each button's caption is what it pays.
     ui.Add<ui::Group>("game/player/ads");
-    parts.localized.emplace_back(&ui.Add<ui::Label>("game/player/ads/caption"), "player_ads");
     for (const RewardButton& b : kRewardButtons) {
         ui.Add<ui::Button>(b.id);
         ui.Add<ui::Label>(std::string(b.id) + "/text");
