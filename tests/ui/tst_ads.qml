@@ -80,7 +80,16 @@ Item {
             keyClick(Qt.Key_Return)
             tap("menu/newgame_panel/begin")
             tryCompare(Bridge, "sceneName", "Game", 5000)
-            tryVerify(function() { return shown("game/player") }, 5000, "the home screen shows")
+            // A new life opens with the first tutorial.
+            tap("game/tutorial/page_0/close")
+            tryVerify(function() { return shown("game/player") && !shown("game/tutorial") },
+                      5000, "the home screen shows")
+        }
+
+        function cleanupTestCase() {
+            tap("game/player/settings_button")
+            tap("game/settings/save_exit")
+            tryCompare(Bridge, "sceneName", "Main Menu", 5000)
         }
 
         function test_1_the_gifts_show_what_they_pay_and_wake_once_loaded() {

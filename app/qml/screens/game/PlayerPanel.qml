@@ -99,40 +99,13 @@ NodePanel {
         }
     }
 
-    // A gift of the patrons: what it pays under its picture, lit while its advertisement is
-    // ready.
+    // A gift of the patrons: its picture and what it pays, lit while its advertisement is ready.
     component GiftButton: NodeButton {
-        id: gift
         required property string sprite
         kind: "secondary"
-        padding: 2
-        leftPadding: 6
-        rightPadding: 6
-        Layout.preferredWidth: Math.max(Theme.touchTarget, amount.implicitWidth + 14)
-        Layout.preferredHeight: Theme.touchTarget
-        contentItem: Item {
-            implicitWidth: amount.implicitWidth
-            implicitHeight: Theme.touchTarget - 4
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 2
-                width: 26
-                height: 26
-                source: "image://icons/" + gift.sprite + ".svg"
-                sourceSize: Theme.raster(26, 26)
-                opacity: gift.enabled ? 1 : 0.5
-            }
-            Text {
-                id: amount
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                text: gift.caption ? gift.caption.text : ""
-                font.family: Theme.textFamily
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: gift.enabled ? Theme.goldBright : Theme.inactiveText
-            }
-        }
+        iconSprite: sprite
+        captionSize: 20
+        implicitHeight: 48
     }
 
     // Taller than the room there is (a long language), the sheet scrolls.
@@ -150,16 +123,16 @@ NodePanel {
             x: 14
             width: flick.width - 2 * x
             height: Math.max(flick.height, implicitHeight)
-            spacing: 8
+            spacing: 4
 
             Item {
-                Layout.preferredHeight: 4
+                Layout.preferredHeight: 2
             }
 
             // Who the player is.
             Panel {
                 Layout.fillWidth: true
-                padding: 14
+                padding: 12
 
                 RowLayout {
                     width: parent.width
@@ -346,11 +319,11 @@ NodePanel {
             Panel {
                 id: ledger
                 Layout.fillWidth: true
-                padding: 16
+                padding: 10
 
                 ColumnLayout {
                     width: parent.width
-                    spacing: 8
+                    spacing: 6
 
                     BalanceRow {
                         captionId: "game/player/balance/plus_caption"
@@ -394,6 +367,27 @@ NodePanel {
                 }
             }
 
+            // The patrons' gifts: an advertisement watched to its end pays one of them.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+                spacing: 8
+                Repeater {
+                    model: [
+                        { id: "game/player/ads/health", sprite: "stat_health" },
+                        { id: "game/player/ads/glory", sprite: "stat_glory" },
+                        { id: "game/player/ads/money", sprite: "stat_money" }
+                    ]
+                    GiftButton {
+                        required property var modelData
+                        nodeId: modelData.id
+                        sprite: modelData.sprite
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                    }
+                }
+            }
+
             // The ways off the home screen.
             RowLayout {
                 Layout.fillWidth: true
@@ -427,22 +421,9 @@ NodePanel {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                 }
-                // The patrons' gifts: an advertisement watched to its end pays one of them.
-                Repeater {
-                    model: [
-                        { id: "game/player/ads/health", sprite: "stat_health" },
-                        { id: "game/player/ads/glory", sprite: "stat_glory" },
-                        { id: "game/player/ads/money", sprite: "stat_money" }
-                    ]
-                    GiftButton {
-                        required property var modelData
-                        nodeId: modelData.id
-                        sprite: modelData.sprite
-                    }
-                }
             }
             Item {
-                Layout.preferredHeight: 4
+                Layout.preferredHeight: 2
             }
         }
     }
