@@ -7,6 +7,7 @@
 
 #include "AssetCheck.h"
 #include "ScriptRunner.h"
+#include "Simulate.h"
 #include "engine/Process.h"
 #include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
@@ -18,6 +19,8 @@ const char* kUsage =
     "usage: crown-cli [--prefs FILE | --memory] [--seed N] [--assets DIR] [ADS OPTIONS]\n"
     "                 [SCRIPT | -]\n"
     "       crown-cli [--assets DIR] --check-assets\n"
+    "       crown-cli simulate [--strategy NAME] [--days N] [--seed S] [--csv FILE]\n"
+    "                          (see crown-cli simulate --help)\n"
     "\n"
     "Runs a script of taps and frames against the game's scenes, without a window.\n"
     "\n"
@@ -71,6 +74,9 @@ int main(int argc, char** argv) {
     crown::AdsSettings ads_settings;
     crown::SimulatedAdsSdk::Options ads_options;
 
+    if (argc > 1 && std::strcmp(argv[1], "simulate") == 0) {
+        return crown::run_simulate(argc - 2, argv + 2, assets, std::cout, std::cerr);
+    }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* what) -> std::string {

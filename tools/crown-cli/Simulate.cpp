@@ -1,0 +1,170 @@
+#include "Simulate.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+#include "Simulator.h"
+#include "Strategy.h"
+
+namespace crown {
+
+namespace {
+
+const char* kSimUsage =
+    "usage: crown-cli simulate [--strategy NAME] [--days N] [--seed S] [--seeds K] [--csv FILE]\n"
+    "                          [--no-check]\n"
+    "\n"
+    "Plays the game headless with a strategy (worker, trader, landlord, warlord; all of them\n"
+    "without --strategy) for N days (default 730) from a beggar's first day, on the in-memory\n"
+    "store, and prints per strategy the first day of each title, the days ended with a\n"
+    "statistic at 0, money, glory and health at days 30, 100, 365 and 730 and what was owned.\n"
+    "--seeds K plays seeds S to S+K-1 and adds the median day of each title over them.\n"
+    "--csv FILE writes one row a day (with several strategies or seeds, a column for each).\n"
+    "The game's invariants are checked after every day unless --no-check is given; a broken\n"
+    "one is reported and makes the exit status 2.\n";
+
+long long whole(const std::string& s, const char* what) {
+    std::size_t used = 0;
+    const long long v = std::stoll(s, &used);
+    if (used != s.size() || v < 0) throw std::invalid_argument(std::string("bad ") + what);
+    return v;
+}
+
+// The median of the days a title was reached; a seed that never reached it counts as later
+// than every day, so "-" when half or more never did.
+std::string median(std::vector<int> days) {
+    std::vector<int> v;
+    for (int d : days) v.push_back(d > 0 ? d : 1 << 30);
+    std::sort(v.begin(), v.end());
+    const int m = v[(v.size() - 1) / 2];
+    return m == 1 << 30 ? "-" : std::to_string(m);
+}
+
+}  // namespace
+
+int run_simulate(int argc, char** argv, const std::string& assets, std::ostream& out,
+                 std::ostream& err) {
+    std::string strategy, csv_path;
+    int days = 730, seeds = 1;
+    unsigned long long seed = 1;
+    bool check = true;
+    try {
+        for (int i = 0; i < argc; ++i) {
+            const std::string a = argv[i];
+            auto value = [&]() -> std::string {
+                if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+                return argv[++i];
+            };
+            if (a == "--help" || a == "-h") {
+                out << kSimUsage;
+                return 0;
+            } else if (a == "--strategy") {
+                strategy = value();
+            } else if (a == "--days") {
+                days = static_cast<int>(std::min(whole(value(), "day count"), 1000000LL));
+            } else if (a == "--seed") {
+                seed = static_cast<unsigned long long>(whole(value(), "seed"));
+            } else if (a == "--seeds") {
+                seeds = static_cast<int>(std::clamp(whole(value(), "seed count"), 1LL, 1000LL));
+            } else if (a == "--csv") {
+                csv_path = value();
+            } else if (a == "--no-check") {
+                check = false;
+            } else {
+                throw std::invalid_argument("unknown option '" + a + "'");
+            }
+        }
+    } catch (const std::exception& e) {
+        err << "crown-cli simulate: " << e.what() << "\ntry 'crown-cli simulate --help'\n";
+        return 1;
+    }
+    std::vector<std::string> names = sim::strategy_names();
+    if (!strategy.empty()) {
+        if (std::find(names.begin(), names.end(), strategy) == names.end()) {
+            err << "crown-cli simulate: no strategy called '" << strategy << "' (";
+            for (std::size_t i = 0; i < names.size(); ++i) err << (i ? ", " : "") << names[i];
+            err << ")\n";
+            return 1;
+        }
+        names = {strategy};
+    }
+    std::ofstream csv;
+    if (!csv_path.empty()) {
+        csv.open(csv_path);
+        if (!csv) {
+            err << "crown-cli simulate: cannot write '" << csv_path << "'\n";
+            return 1;
+        }
+    }
+
+    // A bar on standard error for runs long enough to wait for.
+    const long long total = static_cast<long long>(days) * seeds * names.size();
+    const bool bar = total >= 5000 && ::isatty(STDERR_FILENO);
+    long long done_before = 0;
+    int shown = -1;
+
+    std::vector<sim::Climb> climbs;
+    bool broken = false;
+    for (const std::string& name : names) {
+        for (int k = 0; k < seeds; ++k) {
+            sim::SimOptions o;
+            o.strategy = name;
+            o.days = days;
+            o.seed = seed + static_cast<unsigned long long>(k);
+            o.assets = assets;
+            o.check = check;
+            if (csv.is_open()) {
+                csv << "# " << name << " seed " << o.seed << '\n' << sim::csv_header() << '\n';
+                o.csv = &csv;
+            }
+            if (bar) {
+                o.progress = [&](int d) {
+                    const int pct = static_cast<int>((done_before + d) * 100 / total);
+                    if (pct == shown) return;
+                    shown = pct;
+                    const int filled = pct * 40 / 100;
+                    std::fprintf(stderr, "\r[%.*s%*s] %3d%% %s seed %llu", filled,
+                                 "========================================", 40 - filled, "", pct,
+                                 name.c_str(), static_cast<unsigned long long>(o.seed));
+                    std::fflush(stderr);
+                };
+            }
+            climbs.push_back(sim::simulate(o));
+            done_before += days;
+            broken = broken || !climbs.back().failures.empty();
+        }
+    }
+    if (bar) std::fprintf(stderr, "\r%*s\r", 70, "");
+
+    sim::print_report(climbs, out);
+    if (seeds > 1) {
+        out << "\nmedian first day over " << seeds << " seeds (- when half or more never got "
+            << "there)\n";
+        out << "strategy    t2    t3    t4    t5    t6    t7    t8    t9  domain\n";
+        for (const std::string& name : names) {
+            std::vector<std::vector<int>> by(11);
+            for (const sim::Climb& c : climbs) {
+                if (c.strategy != name) continue;
+                for (int t = 2; t <= 9; ++t) by[t].push_back(c.title_day[t]);
+                by[10].push_back(c.first_domain_day);
+            }
+            char line[160];
+            std::snprintf(line, sizeof line, "%-9s", name.c_str());
+            out << line;
+            for (int t = 2; t <= 10; ++t) {
+                std::snprintf(line, sizeof line, "%6s", median(by[t]).c_str());
+                out << line;
+            }
+            out << '\n';
+        }
+    }
+    return broken ? 2 : 0;
+}
+
+}  // namespace crown

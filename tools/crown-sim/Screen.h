@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crown {
+class Process;
+namespace ui {
+class Node;
+}
+}  // namespace crown
+
+namespace crown::sim {
+
+// The game as a player sees and touches it: labels read as text, buttons tapped only when they
+// are shown, can be pressed and are not covered by a screen drawn over them. Nothing else of the
+// game is reachable from here.
+class Screen {
+public:
+    explicit Screen(Process& process) : process_(process) {}
+
+    // Taps a button when a player could; false (and nothing happens) when not.
+    bool tap(std::string_view id);
+    // True when a tap on it would reach it.
+    bool can_tap(std::string_view id) const;
+    // True when the node is shown.
+    bool shown(std::string_view id) const;
+    // A label's or a field's text; "" for anything else or nothing.
+    const std::string& text(std::string_view id) const;
+    // The first number in a label as a player reads it ("Buy: 1 500" is 1500, "- 50" is -50,
+    // "+11.3" is 11); 0 when there is none.
+    long long number(std::string_view id) const;
+    // The first number as a real, with its decimals ("2.60" is 2.6).
+    double real(std::string_view id) const;
+    // The ids of a node's shown children, in their order.
+    std::vector<std::string> children(std::string_view id) const;
+    // Types into a field and ends editing, as the on-screen keyboard does.
+    bool type(std::string_view id, std::string_view text);
+    // Lets time pass, in frames no longer than `frame`.
+    void wait(double seconds, double frame = 1.0);
+
+    Process& process() { return process_; }
+
+    // The number read from a text, with the rules of number() and real().
+    static long long parse_int(std::string_view text);
+    static double parse_real(std::string_view text);
+
+private:
+    ui::Node* node(std::string_view id) const;
+    // The screen drawn over the others that is shown now, or nullptr.
+    const ui::Node* cover() const;
+
+    Process& process_;
+};
+
+}  // namespace crown::sim

@@ -1,0 +1,209 @@
+#include "Simulator.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "Fixes.h"
+#include "Invariants.h"
+#include "ProbeGame.h"
+#include "Screen.h"
+#include "Strategy.h"
+#include "engine/Process.h"
+#include "platform/PrefStore.h"
+#include "power/Power_Panel.h"
+#include "power/YDomaine_Panel.h"
+#include "shop/Buy_Panel.h"
+#include "stats/Data_Money.h"
+#include "trade/Business_Panel.h"
+
+namespace crown::sim {
+
+namespace {
+
+constexpr int kMarks[] = {30, 100, 365, 730};
+
+// The simulator's own reading of the game, for the record: what the rules hold, not what a
+// strategy may see.
+DayRow record(Process& p) {
+    const auto& d = p.state<Data_Money::Shared>();
+    const auto& b = p.state<Business_Panel::Shared>();
+    const auto& dom = p.state<YDomaine_Panel::Shared>();
+    const auto& pow = p.state<Power_Panel::Shared>();
+    DayRow r;
+    r.day = d.day;
+    r.health = d.health;
+    r.glory = d.glory;
+    r.money = d.money;
+    r.titul = d.titul;
+    r.villages = b.selo_number;
+    r.towns = b.town_number;
+    r.domains = dom.amount_selo + dom.amount_town + dom.amount_castle;
+    r.army = pow.amount_peasant + pow.amount_regular + pow.amount_soldat;
+    r.loan = p.prefs().GetInt("borrow_amount");
+    return r;
+}
+
+std::string possessions(Process& p) {
+    const auto& shop = p.state<Buy_Panel::Shared>();
+    const auto& dom = p.state<YDomaine_Panel::Shared>();
+    const auto& pow = p.state<Power_Panel::Shared>();
+    const auto& b = p.state<Business_Panel::Shared>();
+    std::string out;
+    static const char* kRows[8] = {"food",   "clothes", "parties", "care",
+                                   "weapon", "armour",  "horse",   "home"};
+    for (int r = 0; r < 8; ++r) {
+        if (shop.stuff_and_being[r] > 0)
+            out += std::string(kRows[r]) + " " + std::to_string(shop.stuff_and_being[r]) + ", ";
+    }
+    int books = 0, pictures = 0;
+    for (int i = 0; i < 10; ++i) (i < 5 ? books : pictures) += shop.book_and_picture[i] ? 1 : 0;
+    if (books) out += std::to_string(books) + " books, ";
+    if (pictures) out += std::to_string(pictures) + " pictures, ";
+    for (int w = 0; w < 2; ++w) {
+        if (shop.business_workshop[w] > 0)
+            out += (w == 0 ? "yield workshop " : "storehouse ") +
+                   std::to_string(shop.business_workshop[w]) + ", ";
+    }
+    out += std::to_string(b.selo_number) + " villages, " + std::to_string(b.town_number) +
+           " towns, domains " + std::to_string(dom.amount_selo) + "/" +
+           std::to_string(dom.amount_town) + "/" + std::to_string(dom.amount_castle) + ", army " +
+           std::to_string(pow.amount_peasant) + "/" + std::to_string(pow.amount_regular) + "/" +
+           std::to_string(pow.amount_soldat);
+    const int loan = p.prefs().GetInt("borrow_amount");
+    if (loan > 0) out += ", owes " + std::to_string(loan);
+    return out;
+}
+
+// Ends the day as a player would once the strategy is done: the hourglass when hours are left,
+// the report read and closed, an event answered.
+void end_day(Screen& s, Strategy& strategy) {
+    // Leave whatever sub-screen is open for the home screen, so the report finds it there.
+    s.wait(1.0);
+    if (!s.shown("game/day_report")) {
+        s.tap("game/top_bar/next_day");
+        s.wait(1.0);
+    }
+    for (int i = 0; i < 4 && s.shown("game/day_report"); ++i) {
+        s.tap("game/day_report/close");
+        s.wait(1.0 / 60.0);
+    }
+    for (int i = 0; i < 4 && s.shown("game/event"); ++i) {
+        if (s.shown("game/event/offer")) {
+            if (!s.tap(strategy.Accept(s) ? "game/event/offer/yes" : "game/event/offer/no"))
+                s.tap("game/event/close");
+        } else {
+            s.tap("game/event/close");
+        }
+        s.wait(1.0 / 60.0);
+    }
+    for (int i = 0; i < 4 && s.shown("game/ask_panel"); ++i) s.tap("game/ask_panel/close");
+}
+
+}  // namespace
+
+const char* csv_header() {
+    return "day,health,glory,money,titul,villages,towns,domains,army,loan";
+}
+
+Climb simulate(const SimOptions& o) {
+    Climb c;
+    c.strategy = o.strategy;
+    c.seed = o.seed;
+    auto strategy = make_strategy(o.strategy, o.seed);
+    if (!strategy) {
+        c.failures.push_back("no strategy called \"" + o.strategy + "\"");
+        return c;
+    }
+    auto store = std::make_unique<MemoryPrefStore>();
+    probe::write_continuing_game(*store);
+    probe::Game game = probe::make_game(std::move(store), o.assets, o.seed);
+    if (!game.started || !probe::continue_game(*game.process)) {
+        c.failures.push_back("the game did not start");
+        return c;
+    }
+    Process& p = *game.process;
+    Screen screen(p);
+    probe::Fixes fixes;
+    probe::Invariants invariants(p, *game.log, fixes);
+    probe::Action day_action;
+    day_action.kind = probe::Action::Tap;
+    day_action.id = "game/day_report/close";
+
+    std::size_t mark = 0;
+    int stuck = 0;
+    DayRow row = record(p);
+    for (int n = 0; n < o.days; ++n) {
+        const int before = row.day;
+        strategy->Day(screen);
+        end_day(screen, *strategy);
+        row = record(p);
+        if (row.day == before) {
+            if (++stuck > 3) {
+                c.failures.push_back("day " + std::to_string(before) + ": the day does not end");
+                break;
+            }
+            --n;
+            continue;
+        }
+        stuck = 0;
+        if (o.check) {
+            for (const std::string& f : invariants.Check(day_action))
+                c.failures.push_back("day " + std::to_string(row.day) + ": " + f);
+            if (c.failures.size() > 20) break;
+        }
+        ++c.days_played;
+        if (row.titul >= 1 && row.titul <= 9) {
+            for (int t = 1; t <= row.titul; ++t) {
+                if (c.title_day[t] == 0) c.title_day[t] = row.day;
+            }
+        }
+        if (row.domains > 0 && c.first_domain_day == 0) c.first_domain_day = row.day;
+        if (row.health == 0) ++c.zero_days[0];
+        if (row.glory == 0) ++c.zero_days[1];
+        if (row.money == 0) ++c.zero_days[2];
+        while (mark < std::size(kMarks) && row.day >= kMarks[mark]) {
+            c.marks.push_back(row);
+            ++mark;
+        }
+        if (o.csv) {
+            *o.csv << row.day << ',' << row.health << ',' << row.glory << ',' << row.money << ','
+                   << row.titul << ',' << row.villages << ',' << row.towns << ',' << row.domains
+                   << ',' << row.army << ',' << row.loan << '\n';
+        }
+        if (o.progress) o.progress(c.days_played);
+    }
+    c.last = row;
+    c.owned = possessions(p);
+    return c;
+}
+
+void print_report(const std::vector<Climb>& climbs, std::ostream& out) {
+    for (const Climb& c : climbs) {
+        out << c.strategy << " (seed " << c.seed << ", " << c.days_played << " days)\n";
+        out << "  first day at title:";
+        for (int t = 1; t <= 9; ++t) {
+            out << ' ' << t << ':';
+            if (c.title_day[t] > 0) {
+                out << c.title_day[t];
+            } else {
+                out << '-';
+            }
+        }
+        out << "\n  first domain: ";
+        if (c.first_domain_day > 0) {
+            out << "day " << c.first_domain_day;
+        } else {
+            out << "none";
+        }
+        out << "\n  days ended at 0: health " << c.zero_days[0] << ", glory " << c.zero_days[1]
+            << ", money " << c.zero_days[2] << '\n';
+        for (const DayRow& m : c.marks) {
+            out << "  day " << m.day << ": money " << m.money << ", glory " << m.glory
+                << ", health " << m.health << ", title " << m.titul << '\n';
+        }
+        out << "  owned at the end: " << c.owned << '\n';
+        for (const std::string& f : c.failures) out << "  FAILED " << f << '\n';
+    }
+}
+
+}  // namespace crown::sim

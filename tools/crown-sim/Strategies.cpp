@@ -1,0 +1,486 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Strategy.h"
+
+namespace crown::sim {
+
+namespace {
+
+const char* tab_of(int row) {
+    return row <= 6 ? "being" : row <= 10 ? "belong" : row <= 12 ? "business" : "work";
+}
+
+std::string at(const char* tab, const std::string& rest) {
+    return std::string("game/") + tab + "/" + rest;
+}
+
+bool starts_with(const std::string& t, const char* p) {
+    return t.rfind(p, 0) == 0;
+}
+
+// The second number of a range such as "1 000 - 2 500".
+long long range_max(const std::string& t) {
+    const auto dash = t.find(" - ");
+    return dash == std::string::npos ? Screen::parse_int(t) : Screen::parse_int(t.substr(dash + 3));
+}
+
+}  // namespace
+
+// -- The household --------------------------------------------------------------------------
+
+bool Householder::open_tab(Screen& s, const char* tab) {
+    const std::string id = std::string("game/") + tab;
+    if (s.shown(id) && !s.shown("game/buy")) return true;
+    return s.tap(std::string("game/tabs/") + tab) && s.shown(id);
+}
+
+bool Householder::open_row(Screen& s, int row) {
+    const char* tab = tab_of(row);
+    if (!open_tab(s, tab)) return false;
+    return s.tap(at(tab, "row_" + std::to_string(row))) && s.shown("game/buy");
+}
+
+bool Householder::open_item(Screen& s, int row, int item) {
+    if (!open_row(s, row)) return false;
+    for (int i = 0; i < 5 && s.can_tap("game/buy/left"); ++i) s.tap("game/buy/left");
+    for (int i = 0; i < item; ++i) {
+        if (!s.tap("game/buy/right")) return false;
+    }
+    return !learned_ || s.text("game/buy/name") == shop_[row][item].name;
+}
+
+void Householder::Learn(Screen& s) {
+    for (int row = 1; row <= 14; ++row) {
+        if (!open_row(s, row)) continue;
+        for (int i = 0; i < 5 && s.can_tap("game/buy/left"); ++i) s.tap("game/buy/left");
+        for (int i = 0; i < row_size(row); ++i) {
+            if (i > 0 && !s.tap("game/buy/right")) break;
+            Item& it = shop_[row][i];
+            it.name = s.text("game/buy/name");
+            auto line = [&](const char* what) {
+                const std::string id = std::string("game/buy/") + what;
+                return s.shown(id) ? s.number(id + "/text") : 0;
+            };
+            it.health = line("health");
+            it.glory = line("glory");
+            it.money = line("money");
+            it.strength = line("streng");
+            const std::string& b = s.text("game/buy/buy_button/text");
+            if (row <= 12 && starts_with(b, "Buy")) it.price = Screen::parse_int(b);
+            if (row >= 13) it.needs_glory = Screen::parse_int(s.text("game/buy/description/text"));
+        }
+    }
+    learned_ = true;
+}
+
+int Householder::owned(Screen& s, int row) {
+    const char* tab = tab_of(row);
+    if (!open_tab(s, tab)) return -1;
+    const std::string& name = s.text(at(tab, "row_" + std::to_string(row) + "/name"));
+    for (int i = 0; i < row_size(row); ++i) {
+        if (!shop_[row][i].name.empty() && shop_[row][i].name == name) return i;
+    }
+    return -1;
+}
+
+bool Householder::buy(Screen& s, int row, int item) {
+    if (!open_item(s, row, item)) return false;
+    if (!starts_with(s.text("game/buy/buy_button/text"), "Buy")) return false;
+    return s.tap("game/buy/buy_button") && !starts_with(s.text("game/buy/buy_button/text"), "Buy");
+}
+
+bool Householder::shift(Screen& s, int row, int item) {
+    if (!open_item(s, row, item) || !s.tap("game/buy/work_button")) return false;
+    if (!s.shown("game/shift")) return false;
+    s.tap("game/shift/choice/table");
+    s.tap("game/shift/menu/begin");
+    // Read the table once, then press its numbers in order.
+    std::array<std::string, 26> cell_of{};
+    int cells = 0;
+    for (const std::string& id : s.children("game/shift/table/grid")) {
+        const long long v = s.number(id + "/text");
+        if (v >= 1 && v <= 25) cell_of[v] = id;
+        ++cells;
+    }
+    for (int v = 1; v <= cells; ++v) s.tap(cell_of[v]);
+    if (!s.tap("game/shift/menu/exit")) s.tap("game/shift/menu/exit_with");
+    ++worked_;
+    return true;
+}
+
+void Householder::Household(Screen& s) {
+    // Food first, then a roof, then clothes, remedies and merry evenings; each next item only
+    // once the money covers it with a few days of upkeep to spare, and its upkeep is small
+    // beside what a day of work brings.
+    static const int kRows[] = {1, 8, 2, 4, 3};
+    const long long earnings = std::max<long long>(2 * shift_pay_ + income(s), 20);
+    for (int row : kRows) {
+        const int have = owned(s, row);
+        const int next = have + 1;
+        if (next >= row_size(row)) continue;
+        const Item& it = shop_[row][next];
+        if (it.price <= 0) continue;
+        const long long extra_upkeep = -it.money - (have >= 0 ? -shop_[row][have].money : 0);
+        const long long spare = money(s) - Keep(s) - 3 * upkeep(s) - 20;
+        if (spare < it.price) continue;
+        if (extra_upkeep * 4 > earnings) continue;
+        buy(s, row, next);
+    }
+}
+
+void Householder::Work(Screen& s, long long health_floor) {
+    for (int n = 0; n < 2; ++n) {
+        int best_row = 0, best_item = 0;
+        long long best = 0;
+        for (int row = 13; row <= 14; ++row) {
+            for (int i = 0; i < 5; ++i) {
+                const Item& w = shop_[row][i];
+                if (w.needs_glory > glory(s) || health(s) + w.health < health_floor) continue;
+                if (w.money > best) {
+                    best = w.money;
+                    best_row = row;
+                    best_item = i;
+                }
+            }
+        }
+        if (best_row == 0) return;
+        shift_pay_ = best;
+        if (!shift(s, best_row, best_item)) return;
+    }
+}
+
+void Householder::Day(Screen& s) {
+    if (!learned_) Learn(s);
+    Manage(s);
+    Household(s);
+    if (Works(s)) Work(s, 15);
+}
+
+namespace {
+
+// -- The cautious worker --------------------------------------------------------------------
+
+// Shifts, food, clothes and a home; once a home is had, the first village.
+class Worker final : public Householder {
+public:
+    std::string name() const override { return "worker"; }
+
+protected:
+    void Manage(Screen& s) override {
+        if (owned(s, 8) < 1) return;
+        if (!open_tab(s, "business") || !s.tap("game/business/build_button")) return;
+        if (s.number("game/business_build/selo/count") == 0 &&
+            money(s) > -s.number("game/business_build/selo/buy/text") + 500) {
+            s.tap("game/business_build/selo/buy");
+        }
+        s.tap("game/business_build/back");
+    }
+};
+
+// -- The trader -----------------------------------------------------------------------------
+
+// Buys goods where they are cheap, walks a road a day and sells where they are dear, and keeps
+// working the shifts while it walks. It remembers the prices it has seen in each city.
+class Trader final : public Householder {
+public:
+    explicit Trader(unsigned long long seed) : dice_(seed * 2654435761ULL + 1) {}
+    std::string name() const override { return "trader"; }
+
+protected:
+    long long Keep(Screen& s) override {
+        (void)s;
+        return carrying_ ? 0 : 150;
+    }
+    void Manage(Screen& s) override {
+        if (owned(s, 7) < 0) {
+            buy(s, 7, 0);
+            if (owned(s, 7) < 0) return;
+        }
+        // A bigger storehouse once the trade can fill it.
+        const int store = owned(s, 12);
+        if (store + 1 < 4 && shop_[12][store + 1].price > 0 &&
+            money(s) > 3 * shop_[12][store + 1].price) {
+            buy(s, 12, store + 1);
+        }
+        if (!open_tab(s, "business") || !s.tap("game/business/inventar_button")) return;
+        const int city = city_index(s.text("game/inventar/city_name"));
+        if (city < 0) return;
+        for (int g = 1; g <= 10; ++g) {
+            const std::string row = "game/inventar/goods_" + std::to_string(g);
+            sell_[city][g] = s.real(row + "/sell");
+            buy_[city][g] = s.real(row + "/buy");
+            seen_[city] = true;
+        }
+        // Sell what pays here.
+        for (int g = 1; g <= 10; ++g) {
+            const std::string row = "game/inventar/goods_" + std::to_string(g);
+            if (s.number(row + "/amount") <= 0) continue;
+            if (sell_[city][g] < paid_[g] && stale_ < 3) continue;
+            s.tap(row);
+            s.tap("game/inventar/box/auto");
+            s.tap("game/inventar/box/sell");
+        }
+        carrying_ = false;
+        for (int g = 1; g <= 10; ++g) {
+            if (s.number("game/inventar/goods_" + std::to_string(g) + "/amount") > 0)
+                carrying_ = true;
+        }
+        stale_ = carrying_ ? stale_ + 1 : 0;
+        s.tap("game/inventar/back");
+        // Where next: the neighbour whose known prices pay best for one of today's goods.
+        std::vector<int> near = neighbours(s);
+        if (near.empty()) return;
+        int to = -1, good = 0;
+        double margin = 0.3;
+        for (int n : near) {
+            if (!seen_[n]) continue;
+            for (int g = 1; g <= 10; ++g) {
+                const double m = (sell_[n][g] - buy_[city][g]) / std::max(0.01, buy_[city][g]);
+                const double per_unit = sell_[n][g] - buy_[city][g];
+                if (per_unit > margin && m > 0.01) {
+                    margin = per_unit;
+                    to = n;
+                    good = g;
+                }
+            }
+        }
+        if (to < 0) {
+            // Nothing known pays: look at a city not seen yet, or any road.
+            std::vector<int> fresh;
+            for (int n : near) {
+                if (!seen_[n]) fresh.push_back(n);
+            }
+            const auto& pick = fresh.empty() ? near : fresh;
+            to = pick[dice_ % pick.size()];
+            dice_ = dice_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        } else if (!carrying_) {
+            load(s, good, city);
+        }
+        go(s, to);
+    }
+
+private:
+    static int city_index(const std::string& name) {
+        static const char* kCities[] = {"Northmarch", "Greywater", "Oakhurst", "Stonebridge",
+                                        "Kingsford",  "Ashvale",   "Redcliff", "Marrowgate",
+                                        "Eastwatch",  "Silverfen", "Saltport"};
+        for (int i = 0; i < 11; ++i) {
+            if (name == kCities[i]) return i + 1;
+        }
+        return -1;
+    }
+    std::vector<int> neighbours(Screen& s) {
+        std::vector<int> out;
+        if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return out;
+        const int here = city_index(s.text("game/business/city_name"));
+        for (int c = 1; c <= 11; ++c) {
+            if (c != here && s.shown("game/map/city_" + std::to_string(c) + "/highlight"))
+                out.push_back(c);
+        }
+        s.tap("game/map/back");
+        return out;
+    }
+    void load(Screen& s, int good, int city) {
+        if (!open_tab(s, "business") || !s.tap("game/business/inventar_button")) return;
+        const std::string total = s.text("game/inventar/total");
+        const auto slash = total.find('/');
+        const long long room =
+            slash == std::string::npos
+                ? 0
+                : Screen::parse_int(total.substr(slash + 1)) - Screen::parse_int(total);
+        const double price = std::max(0.01, buy_[city][good]);
+        const long long can = static_cast<long long>((money(s) - 3 * upkeep(s) - 60) / price);
+        const long long units = std::min(room, can);
+        if (units > 0) {
+            s.tap("game/inventar/goods_" + std::to_string(good));
+            s.type("game/inventar/box/amount", std::to_string(units));
+            if (s.tap("game/inventar/box/buy")) {
+                paid_[good] = price;
+                carrying_ = true;
+            }
+        }
+        s.tap("game/inventar/back");
+    }
+    void go(Screen& s, int city) {
+        if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return;
+        s.tap("game/map/city_" + std::to_string(city));
+        s.tap("game/map/back");
+    }
+
+    unsigned long long dice_;
+    double sell_[12][11]{}, buy_[12][11]{}, paid_[11]{};
+    bool seen_[12]{};
+    bool carrying_ = false;
+    int stale_ = 0;
+};
+
+// -- The landlord ---------------------------------------------------------------------------
+
+// Villages and towns bought as soon as the money and the bank allow, the loan repaid from the
+// yield, and the workshops that raise the share once there are holdings to use them.
+class Landlord final : public Householder {
+public:
+    std::string name() const override { return "landlord"; }
+
+protected:
+    long long Keep(Screen& s) override { return owned(s, 8) >= 1 ? 1500 : 0; }
+    void Manage(Screen& s) override {
+        if (owned(s, 8) < 1) return;
+        if (!open_tab(s, "business") || !s.tap("game/business/build_button")) return;
+        const std::string b = "game/business_build/";
+        for (int round = 0; round < 20; ++round) {
+            const long long selo = -s.number(b + "selo/buy/text");
+            const long long town = -s.number(b + "town/buy/text");
+            const long long owed = s.number(b + "loan/amount");
+            const std::string limit_text = s.text(b + "loan/amount");
+            const auto slash = limit_text.find('/');
+            const long long limit =
+                slash == std::string::npos ? 0 : Screen::parse_int(limit_text.substr(slash + 1));
+            const long long cash = money(s) - 3 * upkeep(s) - 200;
+            if (town > 0 && cash > 2 * town && s.tap(b + "town/buy")) continue;
+            if (selo > 0 && cash > selo && s.tap(b + "selo/buy")) continue;
+            // Borrow the rest of a village when the bank lends it.
+            if (selo > 0 && cash + (limit - owed) > selo && cash > selo / 2) {
+                const long long need = selo - cash + 50;
+                s.type(b + "loan/input", std::to_string(need));
+                if (s.tap(b + "loan/borrow") && s.tap(b + "selo/buy")) continue;
+            }
+            break;
+        }
+        // Pay the bank back from what is left over.
+        const long long owed = s.number(b + "loan/amount");
+        if (owed > 0 && money(s) > owed + 600) {
+            s.type(b + "loan/input", std::to_string(owed));
+            s.tap(b + "loan/repay");
+        }
+        s.tap(b + "back");
+        // The yield workshops once the holdings would fill them.
+        const long long holdings = s.number("game/player/buildings");
+        const int shop = owned(s, 11);
+        static const long long kFor[4] = {10, 20, 40, 80};
+        if (shop + 1 < 4 && holdings >= kFor[shop + 1] && money(s) > 2 * shop_[11][shop + 1].price)
+            buy(s, 11, shop + 1);
+    }
+};
+
+// -- The warlord ----------------------------------------------------------------------------
+
+// Arms, a horse, battles it is sure to win, an army as large as its lands hold, officials for
+// its fields, and the wars once it is strong enough.
+class Warlord final : public Householder {
+public:
+    std::string name() const override { return "warlord"; }
+
+protected:
+    bool Works(Screen& s) override { return !fought_today_ && health(s) > 0; }
+    void Manage(Screen& s) override {
+        fought_today_ = false;
+        Arm(s);
+        Rule(s);
+        Fight(s);
+    }
+
+private:
+    void Arm(Screen& s) {
+        const long long earnings = std::max<long long>(2 * shift_pay_ + income(s), 20);
+        for (int row : {5, 6, 7}) {
+            const int have = owned(s, row);
+            const int next = have + 1;
+            if (next >= 5) continue;
+            const Item& it = shop_[row][next];
+            const long long extra_upkeep = -it.money - (have >= 0 ? -shop_[row][have].money : 0);
+            if (it.price <= 0 || money(s) - 3 * upkeep(s) - 50 < it.price) continue;
+            if (extra_upkeep * 4 > earnings) continue;
+            buy(s, row, next);
+        }
+        // The book of war and the book of learning once they are within reach.
+        for (int item : {1, 2}) {
+            if (shop_[9][item].price > 0 && money(s) > 2 * shop_[9][item].price && owned(s, 8) >= 0)
+                buy(s, 9, item);
+        }
+    }
+    void Rule(Screen& s) {
+        if (!open_tab(s, "power")) return;
+        if (s.shown("game/power/need_domains")) return;
+        // Soldiers: peasants and regulars as far as the lands hold them, with a few days of
+        // their pay kept back.
+        if (s.tap("game/power/army_button")) {
+            for (const char* kind : {"peasant", "regular"}) {
+                const std::string a = std::string("game/army/") + kind;
+                for (int i = 0; i < 200; ++i) {
+                    const std::string c = s.text(a + "/count");
+                    const auto slash = c.find('/');
+                    if (slash == std::string::npos) break;
+                    const long long have = Screen::parse_int(c);
+                    const long long room = Screen::parse_int(c.substr(slash + 1)) - have;
+                    const long long price = Screen::parse_int(s.text(a + "/about"));
+                    const long long spare = money(s) - 10 * upkeep(s) - 500;
+                    const char* step = room >= 100 && spare > 100 * price ? "/buy_3"
+                                       : room >= 10 && spare > 10 * price ? "/buy_2"
+                                       : room >= 1 && spare > price       ? "/buy_1"
+                                                                          : nullptr;
+                    if (step == nullptr || !s.tap(a + step)) break;
+                }
+            }
+            s.tap("game/army/back");
+        }
+        // Mayors for the fields, while the glory bleeds.
+        if (s.tap("game/power/domains_button")) {
+            for (int i = 0; i < 20 && s.number("game/domains/glory_lose") != 0 &&
+                            money(s) > 20 * 100 + 10 * upkeep(s);
+                 ++i) {
+                if (!s.tap("game/domains/mayor_hire")) break;
+            }
+            s.tap("game/domains/back");
+        }
+    }
+    void Fight(Screen& s) {
+        if (!open_tab(s, "power") || !s.tap("game/power/battle_button")) return;
+        const long long strength = s.number("game/battle/strength");
+        int best = 0;
+        for (int card = 27; card >= 1; --card) {
+            const std::string c = "game/battle/card_" + std::to_string(card);
+            if (!s.can_tap(c)) continue;
+            const long long cost = -s.number(c + "/health");
+            const long long top = range_max(s.text(c + "/strength"));
+            if (top < strength && health(s) - cost > 20) {
+                best = card;
+                break;
+            }
+        }
+        if (best == 0) {
+            s.tap("game/battle/back");
+            return;
+        }
+        s.tap("game/battle/card_" + std::to_string(best));
+        if (!s.tap("game/battle/dialog/begin_button")) {
+            s.tap("game/battle/dialog/return");
+            s.tap("game/battle/back");
+            return;
+        }
+        for (int i = 0; i < 10 && s.tap("game/battle/dialog/continue"); ++i) {
+        }
+        fought_today_ = s.tap("game/battle/dialog/final_button");
+    }
+
+    bool fought_today_ = false;
+};
+
+}  // namespace
+
+const std::vector<std::string>& strategy_names() {
+    static const std::vector<std::string> names = {"worker", "trader", "landlord", "warlord"};
+    return names;
+}
+
+std::unique_ptr<Strategy> make_strategy(const std::string& name, unsigned long long seed) {
+    if (name == "worker") return std::make_unique<Worker>();
+    if (name == "trader") return std::make_unique<Trader>(seed);
+    if (name == "landlord") return std::make_unique<Landlord>();
+    if (name == "warlord") return std::make_unique<Warlord>();
+    return nullptr;
+}
+
+}  // namespace crown::sim

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Screen.h"
+
+namespace crown::sim {
+
+// A way of playing, as a player would: it reads the screens and taps what it can reach. Each
+// day the simulator hands it the game at the start of the day; the strategy acts and leaves the
+// rest of the day to the simulator, which ends it (the hourglass, the report, an event).
+class Strategy {
+public:
+    virtual ~Strategy() = default;
+    virtual std::string name() const = 0;
+    // One day's actions.
+    virtual void Day(Screen& s) = 0;
+    // Whether to say yes to an event's offer shown now.
+    virtual bool Accept(Screen& s) {
+        (void)s;
+        return false;
+    }
+};
+
+// The four strategies by name: "worker", "trader", "landlord", "warlord".
+const std::vector<std::string>& strategy_names();
+// A fresh strategy; nullptr for an unknown name. `seed` drives its own few choices.
+std::unique_ptr<Strategy> make_strategy(const std::string& name, unsigned long long seed);
+
+// What a player learns of the shop by looking once at every item: the numbers each card shows.
+struct Item {
+    std::string name;
+    long long price = 0;   // 0 when the card shows none (work)
+    long long health = 0;  // a day, or once for work (a cost, negative)
+    long long glory = 0;   // a day, or once for work
+    long long money = 0;   // upkeep a day (negative), or the pay of a shift
+    long long strength = 0;
+    long long needs_glory = 0;  // work only
+};
+
+// Shared habits of every strategy: look around the shop once, keep fed, clothed and housed,
+// work the best shift the glory allows while health lasts.
+class Householder : public Strategy {
+public:
+    void Day(Screen& s) override;
+
+protected:
+    // The strategy's own business of the day, before the shifts.
+    virtual void Manage(Screen& s) { (void)s; }
+    // Whether today's shifts are worked (a battle, say, takes the day instead).
+    virtual bool Works(Screen& s) {
+        (void)s;
+        return true;
+    }
+    // Money kept back from the household's purchases for the strategy's own plans.
+    virtual long long Keep(Screen& s) {
+        (void)s;
+        return 0;
+    }
+
+    // The catalogue as seen: rows 1 to 14, items 0 to 4.
+    std::array<std::array<Item, 5>, 15> shop_{};
+    int row_size(int row) const { return row == 11 || row == 12 ? 4 : 5; }
+
+    // Screens.
+    bool open_tab(Screen& s, const char* tab);
+    bool open_row(Screen& s, int row);
+    bool open_item(Screen& s, int row, int item);
+    // The item of the row owned now (by the card's name), -1 for none.
+    int owned(Screen& s, int row);
+    // Buys item `item` of `row` when the money allows; true when bought.
+    bool buy(Screen& s, int row, int item);
+    // One work shift of the kind shown at (row, item), played on the table of numbers.
+    bool shift(Screen& s, int row, int item);
+
+    long long money(Screen& s) const { return s.number("game/top_bar/money_text"); }
+    long long health(Screen& s) const { return s.number("game/top_bar/health_text"); }
+    long long glory(Screen& s) const { return s.number("game/top_bar/glory_text"); }
+    long long reserve(Screen& s) const { return s.number("game/player/reserve"); }
+    // The day's upkeep as the home screen's balance shows it.
+    long long upkeep(Screen& s) const { return s.number("game/player/balance/minus_money"); }
+    long long income(Screen& s) const { return s.number("game/player/balance/plus_money"); }
+    long long health_gain(Screen& s) const { return s.number("game/player/balance/plus_health"); }
+
+    // The household's purchases: the next food, clothes, remedy and home worth their upkeep.
+    void Household(Screen& s);
+    // Up to two shifts of the best work open to the glory, keeping `health_floor` health.
+    void Work(Screen& s, long long health_floor);
+
+    // What a shift of the best work pays, as the last look at the shop showed.
+    long long shift_pay_ = 0;
+    int worked_ = 0;
+
+private:
+    void Learn(Screen& s);
+    bool learned_ = false;
+};
+
+}  // namespace crown::sim
