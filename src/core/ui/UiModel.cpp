@@ -25,7 +25,7 @@ void UiModel::insert(std::unique_ptr<Node> node) {
     Node& ref = *node;
     ref.parent_ = parent;
     ref.from_template_ = !building_root_id_.empty();
-    nodes_.emplace(id, std::move(node));
+    nodes_.emplace(ref.id(), std::move(node));
     if (parent != nullptr) parent->children_.push_back(&ref);
     // Listeners hear of the node before its parent's list changes, so whoever follows the list
     // finds the node there; a template copy's parent hears once, when the copy is whole.
@@ -47,7 +47,8 @@ Node& UiModel::node(std::string_view id) const {
 std::vector<std::string> UiModel::ids() const {
     std::vector<std::string> out;
     out.reserve(nodes_.size());
-    for (const auto& [id, n] : nodes_) out.push_back(id);
+    for (const auto& [id, n] : nodes_) out.emplace_back(id);
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -99,8 +100,8 @@ void UiModel::Destroy(std::string_view id) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), n), siblings.end());
         parent->notify(Change::Children);
     }
-    auto it = nodes_.find(n->id_);
-    nodes_.erase(it);
+    // The key is a view of the node's own id: erase by the iterator, before the node goes.
+    nodes_.erase(nodes_.find(std::string_view(n->id_)));
 }
 
 void UiModel::DestroyChildren(std::string_view parent_id) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Node.h"
@@ -99,9 +100,11 @@ private:
     std::string building_root_id_;
     void notify_structure(Node& node, bool added);
 
-    std::map<std::string, std::unique_ptr<Node>, std::less<>> nodes_;
+    // The nodes by a hash of their id, a view of the node's own id: ids share long prefixes,
+    // which would make an ordered map's comparisons slow, and template copies come and go often.
+    std::unordered_map<std::string_view, std::unique_ptr<Node>> nodes_;
     std::map<std::string, TemplateFn, std::less<>> templates_;
-    std::map<std::string, int, std::less<>> instance_counters_;
+    std::unordered_map<std::string, int> instance_counters_;
     std::vector<std::pair<int, StructureFn>> structure_observers_;
     int next_structure_observer_ = 1;
 };
