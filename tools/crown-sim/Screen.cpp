@@ -36,17 +36,31 @@ std::size_t number_start(std::string_view t, bool& negative) {
 
 }  // namespace
 
+Screen::Screen(Process& process) : process_(process) {
+    loaded_handle_ = process_.scenes().OnLoaded([this](Scene&) { covers_found_ = false; });
+}
+
+Screen::~Screen() {
+    process_.scenes().RemoveObserver(loaded_handle_);
+}
+
 ui::Node* Screen::node(std::string_view id) const {
     Scene* s = process_.scene();
     return s == nullptr ? nullptr : s->ui().find(id);
 }
 
 const ui::Node* Screen::cover() const {
-    Scene* s = process_.scene();
-    if (s == nullptr) return nullptr;
-    for (const std::string& id : probe::Player::covers()) {
-        const ui::Node* n = s->ui().find(id);
-        if (n != nullptr && n->active_in_hierarchy()) return n;
+    if (!covers_found_) {
+        covers_.clear();
+        Scene* s = process_.scene();
+        if (s == nullptr) return nullptr;
+        for (const std::string& id : probe::Player::covers()) {
+            if (const ui::Node* n = s->ui().find(id)) covers_.push_back(n);
+        }
+        covers_found_ = true;
+    }
+    for (const ui::Node* n : covers_) {
+        if (n->active_in_hierarchy()) return n;
     }
     return nullptr;
 }

@@ -18,7 +18,10 @@ namespace crown::sim {
 // game is reachable from here.
 class Screen {
 public:
-    explicit Screen(Process& process) : process_(process) {}
+    explicit Screen(Process& process);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
     // Taps a button when a player could; false (and nothing happens) when not.
     bool tap(std::string_view id);
@@ -52,6 +55,10 @@ private:
     const ui::Node* cover() const;
 
     Process& process_;
+    int loaded_handle_ = 0;
+    // The screens drawn over the others, found once per scene.
+    mutable std::vector<const ui::Node*> covers_;
+    mutable bool covers_found_ = false;
 };
 
 }  // namespace crown::sim

@@ -105,76 +105,109 @@ const char* csv_header() {
     return "day,health,glory,money,titul,villages,towns,domains,army,loan";
 }
 
-Climb simulate(const SimOptions& o) {
+struct Simulation::Impl {
+    SimOptions o;
     Climb c;
-    c.strategy = o.strategy;
-    c.seed = o.seed;
-    auto strategy = make_strategy(o.strategy, o.seed);
-    if (!strategy) {
-        c.failures.push_back("no strategy called \"" + o.strategy + "\"");
-        return c;
+    std::unique_ptr<Strategy> strategy;
+    probe::Game game;
+    std::unique_ptr<Screen> screen;
+    probe::Fixes fixes;
+    std::unique_ptr<probe::Invariants> invariants;
+    probe::Action day_action;
+    std::size_t mark = 0;
+    DayRow row;
+    bool alive = false;
+};
+
+Simulation::Simulation(const SimOptions& options) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.o = options;
+    m.c.strategy = m.o.strategy;
+    m.c.seed = m.o.seed;
+    m.strategy = make_strategy(m.o.strategy, m.o.seed);
+    if (!m.strategy) {
+        m.c.failures.push_back("no strategy called \"" + m.o.strategy + "\"");
+        return;
     }
     auto store = std::make_unique<MemoryPrefStore>();
     probe::write_continuing_game(*store);
-    probe::Game game = probe::make_game(std::move(store), o.assets, o.seed);
-    if (!game.started || !probe::continue_game(*game.process)) {
-        c.failures.push_back("the game did not start");
-        return c;
+    m.game = probe::make_game(std::move(store), m.o.assets, m.o.seed);
+    if (!m.game.started || !probe::continue_game(*m.game.process)) {
+        m.c.failures.push_back("the game did not start");
+        return;
     }
-    Process& p = *game.process;
-    Screen screen(p);
-    probe::Fixes fixes;
-    probe::Invariants invariants(p, *game.log, fixes);
-    probe::Action day_action;
-    day_action.kind = probe::Action::Tap;
-    day_action.id = "game/day_report/close";
+    m.screen = std::make_unique<Screen>(*m.game.process);
+    m.invariants = std::make_unique<probe::Invariants>(*m.game.process, *m.game.log, m.fixes);
+    m.day_action.kind = probe::Action::Tap;
+    m.day_action.id = "game/day_report/close";
+    m.row = record(*m.game.process);
+    m.alive = true;
+}
 
-    std::size_t mark = 0;
-    int stuck = 0;
-    DayRow row = record(p);
-    for (int n = 0; n < o.days; ++n) {
-        const int before = row.day;
-        strategy->Day(screen);
-        end_day(screen, *strategy);
-        row = record(p);
-        if (row.day == before) {
-            if (++stuck > 3) {
-                c.failures.push_back("day " + std::to_string(before) + ": the day does not end");
-                break;
-            }
-            --n;
-            continue;
-        }
-        stuck = 0;
-        if (o.check) {
-            for (const std::string& f : invariants.Check(day_action))
-                c.failures.push_back("day " + std::to_string(row.day) + ": " + f);
-            if (c.failures.size() > 20) break;
-        }
-        ++c.days_played;
-        if (row.titul >= 1 && row.titul <= 9) {
-            for (int t = 1; t <= row.titul; ++t) {
-                if (c.title_day[t] == 0) c.title_day[t] = row.day;
-            }
-        }
-        if (row.domains > 0 && c.first_domain_day == 0) c.first_domain_day = row.day;
-        if (row.health == 0) ++c.zero_days[0];
-        if (row.glory == 0) ++c.zero_days[1];
-        if (row.money == 0) ++c.zero_days[2];
-        while (mark < std::size(kMarks) && row.day >= kMarks[mark]) {
-            c.marks.push_back(row);
-            ++mark;
-        }
-        if (o.csv) {
-            *o.csv << row.day << ',' << row.health << ',' << row.glory << ',' << row.money << ','
-                   << row.titul << ',' << row.villages << ',' << row.towns << ',' << row.domains
-                   << ',' << row.army << ',' << row.loan << '\n';
-        }
-        if (o.progress) o.progress(c.days_played);
+Simulation::~Simulation() {
+    if (impl_) {
+        impl_->invariants.reset();
+        impl_->screen.reset();
     }
-    c.last = row;
-    c.owned = possessions(p);
-    return c;
+}
+
+bool Simulation::Step() {
+    Impl& m = *impl_;
+    if (!m.alive) return false;
+    Process& p = *m.game.process;
+    Climb& c = m.c;
+    const int before = m.row.day;
+    for (int tries = 0; m.row.day == before; ++tries) {
+        if (tries > 3) {
+            c.failures.push_back("day " + std::to_string(before) + ": the day does not end");
+            m.alive = false;
+            return false;
+        }
+        m.strategy->Day(*m.screen);
+        end_day(*m.screen, *m.strategy);
+        m.row = record(p);
+    }
+    const DayRow& row = m.row;
+    if (m.o.check) {
+        for (const std::string& f : m.invariants->Check(m.day_action))
+            c.failures.push_back("day " + std::to_string(row.day) + ": " + f);
+        if (c.failures.size() > 20) m.alive = false;
+    }
+    ++c.days_played;
+    if (row.titul >= 1 && row.titul <= 9) {
+        for (int t = 1; t <= row.titul; ++t) {
+            if (c.title_day[t] == 0) c.title_day[t] = row.day;
+        }
+    }
+    if (row.domains > 0 && c.first_domain_day == 0) c.first_domain_day = row.day;
+    if (row.health == 0) ++c.zero_days[0];
+    if (row.glory == 0) ++c.zero_days[1];
+    if (row.money == 0) ++c.zero_days[2];
+    while (m.mark < std::size(kMarks) && row.day >= kMarks[m.mark]) {
+        c.marks.push_back(row);
+        ++m.mark;
+    }
+    if (m.o.csv) {
+        *m.o.csv << row.day << ',' << row.health << ',' << row.glory << ',' << row.money << ','
+                 << row.titul << ',' << row.villages << ',' << row.towns << ',' << row.domains
+                 << ',' << row.army << ',' << row.loan << '\n';
+    }
+    if (m.o.progress) m.o.progress(c.days_played);
+    return m.alive;
+}
+
+const Climb& Simulation::climb() {
+    Impl& m = *impl_;
+    m.c.last = m.row;
+    if (m.game.process) m.c.owned = possessions(*m.game.process);
+    return m.c;
+}
+
+Climb simulate(const SimOptions& o) {
+    Simulation sim(o);
+    for (int n = 0; n < o.days && sim.Step(); ++n) {
+    }
+    return sim.climb();
 }
 
 void print_report(const std::vector<Climb>& climbs, std::ostream& out) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,26 @@ struct SimOptions {
     std::function<void(int)> progress;
 };
 
-// Plays one game of `options.strategy` from a beggar's first day for `options.days` days.
+// One game of a strategy from a beggar's first day, played a day at a time.
+class Simulation {
+public:
+    explicit Simulation(const SimOptions& options);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Plays one more day; false once the game cannot go on (it did not start, a day did not
+    // end, too many invariants broke).
+    bool Step();
+    // The climb so far, what was owned included.
+    const Climb& climb();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Plays one game of `options.strategy` for `options.days` days.
 Climb simulate(const SimOptions& options);
 
 // The csv's header line.
