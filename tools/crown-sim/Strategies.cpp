@@ -111,22 +111,35 @@ bool Householder::shift(Screen& s, int row, int item) {
 }
 
 void Householder::Household(Screen& s) {
-    // Food first, then a roof, then clothes, remedies and merry evenings; each next item only
-    // once the money covers it with a few days of upkeep to spare, and its upkeep is small
-    // beside what a day of work brings.
-    static const int kRows[] = {1, 8, 2, 4, 3};
     const long long earnings = std::max<long long>(2 * shift_pay_ + income(s), 20);
-    for (int row : kRows) {
-        const int have = owned(s, row);
+    auto upkeep_of = [&](int row, int item) { return item >= 0 ? -shop_[row][item].money : 0; };
+    // Whether the next item of a row is affordable with a few days of upkeep to spare, beyond
+    // `saving`, and its upkeep small beside what a day brings.
+    auto affordable = [&](int row, int have, long long saving) {
         const int next = have + 1;
-        if (next >= row_size(row)) continue;
+        if (next >= row_size(row)) return false;
         const Item& it = shop_[row][next];
-        if (it.price <= 0) continue;
-        const long long extra_upkeep = -it.money - (have >= 0 ? -shop_[row][have].money : 0);
-        const long long spare = money(s) - Keep(s) - 3 * upkeep(s) - 20;
-        if (spare < it.price) continue;
-        if (extra_upkeep * 4 > earnings) continue;
-        buy(s, row, next);
+        if (it.price <= 0) return false;
+        const long long extra = upkeep_of(row, next) - upkeep_of(row, have);
+        const long long spare = money(s) - Keep(s) - 3 * upkeep(s) - 20 - saving;
+        return spare >= it.price && extra * 4 <= earnings;
+    };
+    // Health first when the day's gain does not cover the day's shifts.
+    const long long need = std::max<long long>(2 * shift_health_ + health_need_, 8);
+    for (int row : {1, 4}) {
+        if (health_gain(s) >= need || health(s) > 3 * need) break;
+        const int have = owned(s, row);
+        if (affordable(row, have, 0)) buy(s, row, have + 1);
+    }
+    // Then the next home, the climb's first steps.
+    const int home = owned(s, 8);
+    if (affordable(8, home, 0)) buy(s, 8, home + 1);
+    // The rest only with the next home's price put by.
+    const int home_now = owned(s, 8);
+    const long long saving = home_now + 1 < 5 && home_now < 2 ? shop_[8][home_now + 1].price : 0;
+    for (int row : {1, 2, 4, 3}) {
+        const int have = owned(s, row);
+        if (affordable(row, have, saving)) buy(s, row, have + 1);
     }
 }
 
@@ -147,14 +160,27 @@ void Householder::Work(Screen& s, long long health_floor) {
         }
         if (best_row == 0) return;
         shift_pay_ = best;
+        shift_health_ = -shop_[best_row][best_item].health;
         if (!shift(s, best_row, best_item)) return;
     }
+}
+
+void Householder::Climb(Screen& s) {
+    // A sensible player's next rung once housed: one village of its own.
+    if (has_village_ || owned(s, 8) < 1) return;
+    if (!open_tab(s, "business") || !s.tap("game/business/build_button")) return;
+    const std::string b = "game/business_build/";
+    has_village_ = s.number(b + "selo/count") + s.number(b + "town/count") > 0;
+    if (!has_village_ && money(s) - Keep(s) > -s.number(b + "selo/buy/text") + 10 * upkeep(s) + 200)
+        has_village_ = s.tap(b + "selo/buy");
+    s.tap(b + "back");
 }
 
 void Householder::Day(Screen& s) {
     if (!learned_) Learn(s);
     Manage(s);
     Household(s);
+    Climb(s);
     if (Works(s)) Work(s, 15);
 }
 
@@ -166,17 +192,6 @@ namespace {
 class Worker final : public Householder {
 public:
     std::string name() const override { return "worker"; }
-
-protected:
-    void Manage(Screen& s) override {
-        if (owned(s, 8) < 1) return;
-        if (!open_tab(s, "business") || !s.tap("game/business/build_button")) return;
-        if (s.number("game/business_build/selo/count") == 0 &&
-            money(s) > -s.number("game/business_build/selo/buy/text") + 500) {
-            s.tap("game/business_build/selo/buy");
-        }
-        s.tap("game/business_build/back");
-    }
 };
 
 // -- The trader -----------------------------------------------------------------------------
@@ -367,14 +382,19 @@ protected:
 
 // -- The warlord ----------------------------------------------------------------------------
 
-// Arms, a horse, battles it is sure to win, an army as large as its lands hold, officials for
-// its fields, and the wars once it is strong enough.
+// Arms, a horse, battles it is sure to win, men-at-arms to reach the battles that give land, an
+// army as large as its lands hold, officials for its fields, and the wars once strong enough.
+// It remembers what each row of battles paid.
 class Warlord final : public Householder {
 public:
     std::string name() const override { return "warlord"; }
 
 protected:
     bool Works(Screen& s) override { return !fought_today_ && health(s) > 0; }
+    long long Keep(Screen& s) override {
+        (void)s;
+        return keep_;
+    }
     void Manage(Screen& s) override {
         fought_today_ = false;
         Arm(s);
@@ -383,6 +403,8 @@ protected:
     }
 
 private:
+    static int row_of(int card) { return card <= 24 ? (card - 1) / 3 + 1 : card - 16; }
+
     void Arm(Screen& s) {
         const long long earnings = std::max<long long>(2 * shift_pay_ + income(s), 20);
         for (int row : {5, 6, 7}) {
@@ -395,38 +417,53 @@ private:
             if (extra_upkeep * 4 > earnings) continue;
             buy(s, row, next);
         }
-        // The book of war and the book of learning once they are within reach.
-        for (int item : {1, 2}) {
-            if (shop_[9][item].price > 0 && money(s) > 2 * shop_[9][item].price && owned(s, 8) >= 0)
-                buy(s, 9, item);
+        // The book of war, then the book of learning once there is an army to teach.
+        if (owned(s, 8) >= 0) {
+            if (shop_[9][1].price > 0 && money(s) > 2 * shop_[9][1].price) buy(s, 9, 1);
+            if (shop_[9][2].price > 0 && money(s) > 2 * shop_[9][2].price && army_ > 200)
+                buy(s, 9, 2);
         }
     }
-    void Rule(Screen& s) {
-        if (!open_tab(s, "power")) return;
-        if (s.shown("game/power/need_domains")) return;
-        // Soldiers: peasants and regulars as far as the lands hold them, with a few days of
-        // their pay kept back.
-        if (s.tap("game/power/army_button")) {
-            for (const char* kind : {"peasant", "regular"}) {
-                const std::string a = std::string("game/army/") + kind;
-                for (int i = 0; i < 200; ++i) {
-                    const std::string c = s.text(a + "/count");
-                    const auto slash = c.find('/');
-                    if (slash == std::string::npos) break;
-                    const long long have = Screen::parse_int(c);
-                    const long long room = Screen::parse_int(c.substr(slash + 1)) - have;
-                    const long long price = Screen::parse_int(s.text(a + "/about"));
-                    const long long spare = money(s) - 10 * upkeep(s) - 500;
-                    const char* step = room >= 100 && spare > 100 * price ? "/buy_3"
-                                       : room >= 10 && spare > 10 * price ? "/buy_2"
-                                       : room >= 1 && spare > price       ? "/buy_1"
-                                                                          : nullptr;
-                    if (step == nullptr || !s.tap(a + step)) break;
-                }
-            }
-            s.tap("game/army/back");
+
+    // Buys soldiers of one kind, in the steps the screen offers, up to `want` or the room.
+    void Levy(Screen& s, const char* kind, long long want, long long spare_money) {
+        const std::string a = std::string("game/army/") + kind;
+        const long long price = Screen::parse_int(s.text(a + "/about"));
+        for (int i = 0; i < 400 && want > 0; ++i) {
+            const std::string c = s.text(a + "/count");
+            const auto slash = c.find('/');
+            const long long room =
+                slash == std::string::npos
+                    ? want
+                    : Screen::parse_int(c.substr(slash + 1)) - Screen::parse_int(c);
+            const long long n = std::min(want, room);
+            const long long spare = money(s) - spare_money;
+            const char* step = n >= 100 && spare > 100 * price ? "/buy_3"
+                               : n >= 10 && spare > 10 * price ? "/buy_2"
+                               : n >= 1 && spare > price       ? "/buy_1"
+                                                               : nullptr;
+            if (step == nullptr || !s.tap(a + step)) break;
+            want -= step[5] == '3' ? 100 : step[5] == '2' ? 10 : 1;
         }
+    }
+
+    void Rule(Screen& s) {
+        if (!open_tab(s, "power") || !s.tap("game/power/army_button")) return;
+        army_ = s.number("game/army/total_people");
+        const long long pay = upkeep(s);
+        // Peasants and regulars as far as the lands hold them, a few days of upkeep kept back.
+        Levy(s, "peasant", 100000, 10 * pay + 300);
+        Levy(s, "regular", 100000, 10 * pay + 300);
+        // Men-at-arms to reach the next battle that gives land, while the purse holds their pay
+        // for a good while.
+        const long long strength = s.number("game/army/str_all");
+        if (goal_ > strength) {
+            const long long men = (goal_ - strength) / 30 + 1;
+            if (money(s) > men * (60 + 30 * 15) + 10 * pay) Levy(s, "soldat", men, 10 * pay);
+        }
+        s.tap("game/army/back");
         // Mayors for the fields, while the glory bleeds.
+        if (s.shown("game/power/need_domains")) return;
         if (s.tap("game/power/domains_button")) {
             for (int i = 0; i < 20 && s.number("game/domains/glory_lose") != 0 &&
                             money(s) > 20 * 100 + 10 * upkeep(s);
@@ -436,20 +473,39 @@ private:
             s.tap("game/domains/back");
         }
     }
+
     void Fight(Screen& s) {
         if (!open_tab(s, "power") || !s.tap("game/power/battle_button")) return;
         const long long strength = s.number("game/battle/strength");
         int best = 0;
+        goal_ = 0;
+        keep_ = 0;
         for (int card = 27; card >= 1; --card) {
             const std::string c = "game/battle/card_" + std::to_string(card);
             if (!s.can_tap(c)) continue;
+            const int row = row_of(card);
             const long long cost = -s.number(c + "/health");
             const long long top = range_max(s.text(c + "/strength"));
-            if (top < strength && health(s) - cost > 20) {
+            if (top >= strength) {
+                // Out of reach: a row with land is worth men-at-arms.
+                if (row >= 4 && (card - 1) % 3 == 0 && (goal_ == 0 || top + 1 < goal_)) {
+                    goal_ = top + 1;
+                    health_need_ = cost;
+                }
+                continue;
+            }
+            if (health(s) - cost < 20) {
+                health_need_ = std::max(health_need_, cost);
+                continue;
+            }
+            // Land is worth the day; so is money known to beat the shifts, or not known yet.
+            const bool worth = row >= 4 || prize_[row] < 0 || prize_[row] > 2 * shift_pay_ + 10;
+            if (worth) {
                 best = card;
                 break;
             }
         }
+        if (goal_ > strength) keep_ = 0;
         if (best == 0) {
             s.tap("game/battle/back");
             return;
@@ -462,10 +518,15 @@ private:
         }
         for (int i = 0; i < 10 && s.tap("game/battle/dialog/continue"); ++i) {
         }
+        const long long won = s.number("game/battle/dialog/money");
+        const int row = row_of(best);
+        prize_[row] = prize_[row] < 0 ? won : (prize_[row] * 3 + won) / 4;
         fought_today_ = s.tap("game/battle/dialog/final_button");
     }
 
     bool fought_today_ = false;
+    long long army_ = 0, goal_ = 0, keep_ = 0;
+    long long prize_[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace

@@ -87,16 +87,22 @@ protected:
 
     // The household's purchases: the next food, clothes, remedy and home worth their upkeep.
     void Household(Screen& s);
+    // The first village once housed, for the title it brings.
+    void Climb(Screen& s);
     // Up to two shifts of the best work open to the glory, keeping `health_floor` health.
     void Work(Screen& s, long long health_floor);
 
     // What a shift of the best work pays, as the last look at the shop showed.
     long long shift_pay_ = 0;
+    long long shift_health_ = 0;
+    // Health the strategy's own plans need each day beyond the shifts.
+    long long health_need_ = 0;
     int worked_ = 0;
 
 private:
     void Learn(Screen& s);
     bool learned_ = false;
+    bool has_village_ = false;
 };
 
 }  // namespace crown::sim
