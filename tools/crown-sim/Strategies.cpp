@@ -393,7 +393,7 @@ protected:
     bool Works(Screen& s) override { return !fought_today_ && health(s) > 0; }
     long long Keep(Screen& s) override {
         (void)s;
-        return keep_;
+        return keep_ + saving_;
     }
     void Manage(Screen& s) override {
         fought_today_ = false;
@@ -450,27 +450,64 @@ private:
     void Rule(Screen& s) {
         if (!open_tab(s, "power") || !s.tap("game/power/army_button")) return;
         army_ = s.number("game/army/total_people");
-        const long long pay = upkeep(s);
-        // Peasants and regulars as far as the lands hold them, a few days of upkeep kept back.
-        Levy(s, "peasant", 100000, 10 * pay + 300);
-        Levy(s, "regular", 100000, 10 * pay + 300);
+        const long long pay = upkeep(s) + saving_;
+        // The lands raise men of their own each day; dismiss those the purse cannot pay.
+        for (const char* kind : {"peasant", "regular"}) {
+            const std::string a = std::string("game/army/") + kind;
+            for (int i = 0; i < 400; ++i) {
+                const long long over = upkeep(s) - (income(s) + 2 * shift_pay_) * 7 / 10;
+                const char* step = over >= 100  ? "/sell_3"
+                                   : over >= 10 ? "/sell_2"
+                                   : over > 0   ? "/sell_1"
+                                                : nullptr;
+                if (step == nullptr || !s.tap(a + step)) break;
+            }
+        }
+        // Soldiers only as far as the day's earnings pay them: half of what is left over each
+        // day may go to new pay.
+        long long room = (income(s) + 2 * shift_pay_ - upkeep(s)) / 2;
+        auto afford = [&](long long per_day) { return room > 0 ? room / per_day : 0; };
+        const long long peasants = afford(1);
+        Levy(s, "peasant", peasants, 10 * pay + 300);
+        room = (income(s) + 2 * shift_pay_ - upkeep(s)) / 2;
+        Levy(s, "regular", afford(2), 10 * pay + 300);
         // Men-at-arms to reach the next battle that gives land, while the purse holds their pay
         // for a good while.
         const long long strength = s.number("game/army/str_all");
+        room = (income(s) + 2 * shift_pay_ - upkeep(s)) / 2;
         if (goal_ > strength) {
-            const long long men = (goal_ - strength) / 30 + 1;
-            if (money(s) > men * (60 + 30 * 15) + 10 * pay) Levy(s, "soldat", men, 10 * pay);
+            const long long men = std::min((goal_ - strength) / 30 + 1, afford(30));
+            if (men > 0 && money(s) > men * (60 + 30 * 15) + 10 * pay)
+                Levy(s, "soldat", men, 10 * pay);
         }
         s.tap("game/army/back");
-        // Mayors for the fields, while the glory bleeds.
         if (s.shown("game/power/need_domains")) return;
+        // Mayors for the fields, while the glory bleeds and the purse pays them.
         if (s.tap("game/power/domains_button")) {
-            for (int i = 0; i < 20 && s.number("game/domains/glory_lose") != 0 &&
-                            money(s) > 20 * 100 + 10 * upkeep(s);
+            for (int i = 0; i < 50 && s.number("game/domains/glory_lose") != 0 &&
+                            money(s) > 2000 + 5 * upkeep(s);
                  ++i) {
                 if (!s.tap("game/domains/mayor_hire")) break;
             }
+            bleed_ = -s.number("game/domains/glory_lose");
             s.tap("game/domains/back");
+        }
+        // Learning, one art at a time, the first that can be begun and paid.
+        if (s.tap("game/power/tech_button")) {
+            for (int n = 1; n <= 14; ++n) {
+                const std::string t = "game/tech/tech_" + std::to_string(n);
+                if (!s.tap(t) || s.shown("game/tech/box/done") || !s.shown("game/tech/box/invite"))
+                    continue;
+                // Save for an art once the glory is there.
+                const long long price = s.number("game/tech/box/money");
+                saving_ = glory(s) >= s.number("game/tech/box/glory") ? price : 0;
+                if (saving_ > 0 && money(s) - 5 * upkeep(s) >= price &&
+                    s.tap("game/tech/box/button")) {
+                    saving_ = 0;
+                }
+                break;
+            }
+            s.tap("game/tech/back");
         }
     }
 
@@ -486,6 +523,15 @@ private:
             const int row = row_of(card);
             const long long cost = -s.number(c + "/health");
             const long long top = range_max(s.text(c + "/strength"));
+            const long long bottom = Screen::parse_int(s.text(c + "/strength"));
+            // A war is worth a risk at two chances in three: its first win opens the next.
+            const bool war = row >= 9;
+            const bool likely = war && top > bottom && strength > bottom &&
+                                (strength - bottom) * 3 >= (top - bottom) * 2;
+            if (war && likely && health(s) - cost >= 20) {
+                best = card;
+                break;
+            }
             if (top >= strength) {
                 // Out of reach: a row with land is worth men-at-arms.
                 if (row >= 4 && (card - 1) % 3 == 0 && (goal_ == 0 || top + 1 < goal_)) {
@@ -498,8 +544,11 @@ private:
                 health_need_ = std::max(health_need_, cost);
                 continue;
             }
-            // Land is worth the day; so is money known to beat the shifts, or not known yet.
-            const bool worth = row >= 4 || prize_[row] < 0 || prize_[row] > 2 * shift_pay_ + 10;
+            // Land is worth the day while the fields already held do not drain the glory; so is
+            // money known to beat the shifts, or not known yet.
+            const bool land = row >= 4 && row <= 8 && bleed_ * 60 < glory(s);
+            const bool money_row = prize_[row] < 0 || prize_[row] > 2 * shift_pay_ + 10;
+            const bool worth = row >= 4 && row <= 8 ? land : money_row;
             if (worth) {
                 best = card;
                 break;
@@ -525,7 +574,7 @@ private:
     }
 
     bool fought_today_ = false;
-    long long army_ = 0, goal_ = 0, keep_ = 0;
+    long long army_ = 0, goal_ = 0, keep_ = 0, bleed_ = 0, saving_ = 0;
     long long prize_[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
