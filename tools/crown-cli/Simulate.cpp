@@ -31,8 +31,14 @@ const char* kSimUsage =
 
 long long whole(const std::string& s, const char* what) {
     std::size_t used = 0;
-    const long long v = std::stoll(s, &used);
-    if (used != s.size() || v < 0) throw std::invalid_argument(std::string("bad ") + what);
+    long long v = -1;
+    try {
+        v = std::stoll(s, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != s.size() || v < 0)
+        throw std::invalid_argument(std::string("bad ") + what + " '" + s + "'");
     return v;
 }
 
