@@ -48,11 +48,15 @@ bool Householder::open_item(Screen& s, int row, int item) {
     for (int i = 0; i < item; ++i) {
         if (!s.tap("game/buy/right")) return false;
     }
-    return !learned_ || s.text("game/buy/name") == shop_[row][item].name;
+    return shop_[row][item].name.empty() || s.text("game/buy/name") == shop_[row][item].name;
 }
 
 void Householder::Learn(Screen& s) {
+    learned_ = true;
     for (int row = 1; row <= 14; ++row) {
+        // A row seen whole is remembered; one that showed only some of its items (books wait
+        // for a home) is looked at again.
+        if (!shop_[row][row_size(row) - 1].name.empty()) continue;
         if (!open_row(s, row)) continue;
         for (int i = 0; i < 5 && s.can_tap("game/buy/left"); ++i) s.tap("game/buy/left");
         for (int i = 0; i < row_size(row); ++i) {
@@ -72,7 +76,9 @@ void Householder::Learn(Screen& s) {
             if (row >= 13) it.needs_glory = Screen::parse_int(s.text("game/buy/description/text"));
         }
     }
-    learned_ = true;
+    for (int row = 1; row <= 14; ++row) {
+        if (shop_[row][row_size(row) - 1].name.empty()) learned_ = false;
+    }
 }
 
 int Householder::owned(Screen& s, int row) {
@@ -127,7 +133,7 @@ void Householder::Household(Screen& s) {
     // Health first when the day's gain does not cover the day's shifts.
     const long long need = std::max<long long>(2 * shift_health_ + health_need_, 8);
     for (int row : {1, 4}) {
-        if (health_gain(s) >= need || health(s) > 3 * need) break;
+        if (health_gain(s) >= need || health(s) > 2 * need) break;
         const int have = owned(s, row);
         if (affordable(row, have, 0)) buy(s, row, have + 1);
     }
@@ -177,7 +183,7 @@ void Householder::Climb(Screen& s) {
 }
 
 void Householder::Day(Screen& s) {
-    if (!learned_) Learn(s);
+    if (!learned_ && (days_++ % 10) == 0) Learn(s);
     Manage(s);
     Household(s);
     Climb(s);
@@ -420,7 +426,8 @@ private:
         // The book of war, then the book of learning once there is an army to teach.
         if (owned(s, 8) >= 0) {
             if (shop_[9][1].price > 0 && money(s) > 2 * shop_[9][1].price) buy(s, 9, 1);
-            if (shop_[9][2].price > 0 && money(s) > 2 * shop_[9][2].price && army_ > 200)
+            if (shop_[9][2].price > 0 && money(s) > shop_[9][2].price + 3 * upkeep(s) &&
+                army_ > 500)
                 buy(s, 9, 2);
         }
     }
@@ -451,6 +458,21 @@ private:
         if (!open_tab(s, "power") || !s.tap("game/power/army_button")) return;
         army_ = s.number("game/army/total_people");
         const long long pay = upkeep(s) + saving_;
+        // Men-at-arms cost fifteen times a regular's pay for two and a half times the strength:
+        // once the lands hold regulars, they go home.
+        const std::string reg = s.text("game/army/regular/count");
+        const auto slash = reg.find('/');
+        if (slash != std::string::npos &&
+            Screen::parse_int(reg.substr(slash + 1)) - Screen::parse_int(reg) >= 50) {
+            for (int i = 0; i < 100; ++i) {
+                const long long men = s.number("game/army/soldat/count");
+                const char* step = men >= 100  ? "/sell_3"
+                                   : men >= 10 ? "/sell_2"
+                                   : men > 0   ? "/sell_1"
+                                               : nullptr;
+                if (step == nullptr || !s.tap(std::string("game/army/soldat") + step)) break;
+            }
+        }
         // The lands raise men of their own each day; dismiss those the purse cannot pay.
         for (const char* kind : {"peasant", "regular"}) {
             const std::string a = std::string("game/army/") + kind;

@@ -102,6 +102,7 @@ protected:
 private:
     void Learn(Screen& s);
     bool learned_ = false;
+    int days_ = 0;
     bool has_village_ = false;
 };
 
