@@ -405,6 +405,7 @@ protected:
         fought_today_ = false;
         Arm(s);
         Rule(s);
+        Vassals(s);
         Fight(s);
     }
 
@@ -533,10 +534,34 @@ private:
         }
     }
 
+    // The vassals: called to arms when a war is in sight and the realm alone is too weak for it,
+    // paid when their loyalty runs low, asked for money only while they are content.
+    void Vassals(Screen& s) {
+        if (!open_tab(s, "power") || !s.tap("game/power/vassals_button")) return;
+        for (int n = 1; n <= 4; ++n) {
+            const std::string v = "game/vassals/vassal_" + std::to_string(n);
+            if (!s.can_tap(v)) continue;
+            const double loyalty = s.real(v + "/loyalty");
+            const double drift = s.real(v + "/loyalty_change");
+            s.tap(v);
+            if (want_vassals_ && loyalty > 40) {
+                s.tap("game/vassals/demand_5");
+            } else if (loyalty < 30) {
+                if (!s.tap("game/vassals/demand_1")) s.tap("game/vassals/demand_2");
+            } else if (loyalty > 80 && drift >= 0) {
+                s.tap("game/vassals/demand_4");
+            }
+            // Close the demands again.
+            if (s.can_tap(v)) s.tap(v);
+        }
+        s.tap("game/vassals/back");
+    }
+
     void Fight(Screen& s) {
         if (!open_tab(s, "power") || !s.tap("game/power/battle_button")) return;
         const long long strength = s.number("game/battle/strength");
         int best = 0;
+        want_vassals_ = false;
         goal_ = 0;
         keep_ = 0;
         for (int card = 27; card >= 1; --card) {
@@ -554,6 +579,8 @@ private:
                 best = card;
                 break;
             }
+            // A war in sight but out of reach alone: the vassals are called tomorrow.
+            if (war && !likely) want_vassals_ = true;
             if (top >= strength) {
                 // Out of reach: a row with land is worth men-at-arms.
                 if (row >= 4 && (card - 1) % 3 == 0 && (goal_ == 0 || top + 1 < goal_)) {
@@ -596,6 +623,7 @@ private:
     }
 
     bool fought_today_ = false;
+    bool want_vassals_ = false;
     long long army_ = 0, goal_ = 0, keep_ = 0, bleed_ = 0, saving_ = 0;
     long long prize_[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
