@@ -346,44 +346,62 @@ public:
     std::string name() const override { return "landlord"; }
 
 protected:
-    long long Keep(Screen& s) override { return owned(s, 8) >= 1 ? 1500 : 0; }
+    long long Keep(Screen& s) override {
+        (void)s;
+        return housed_ ? 1500 : 0;
+    }
     void Manage(Screen& s) override {
-        if (owned(s, 8) < 1) return;
+        housed_ = owned(s, 8) >= 1;
+        if (!housed_) return;
+        // The workshop that raises the share first, once there are holdings for it: it pays
+        // back sooner than any village.
+        if (open_tab(s, "player")) holdings_ = s.number("game/player/buildings");
+        const int shop = owned(s, 11);
+        static const long long kFor[4] = {10, 20, 40, 80};
+        if (shop + 1 < 4 && holdings_ >= kFor[shop + 1] && shop_[11][shop + 1].price > 0 &&
+            money(s) > shop_[11][shop + 1].price + 3 * upkeep(s) + 200) {
+            buy(s, 11, shop + 1);
+        }
         if (!open_tab(s, "business") || !s.tap("game/business/build_button")) return;
         const std::string b = "game/business_build/";
+        // Villages and towns while they are sold at their first price: past it they no longer
+        // pay back in any life a player plans for. A town's yield is worth three villages'.
         for (int round = 0; round < 20; ++round) {
             const long long selo = -s.number(b + "selo/buy/text");
             const long long town = -s.number(b + "town/buy/text");
-            const long long owed = s.number(b + "loan/amount");
+            const double selo_day = s.real(b + "selo/profit"), town_day = s.real(b + "town/profit");
+            const long long cash = money(s) - Keep(s) - 3 * upkeep(s);
+            const bool town_first = town_day * selo > selo_day * town;
+            if (town_first && town > 0 && town <= 12000 && cash > town && s.tap(b + "town/buy"))
+                continue;
+            if (selo > 0 && selo <= 4000 && cash > selo && s.tap(b + "selo/buy")) continue;
+            // A village a day's work away: borrow the rest for a day, the bank's tenth is small
+            // beside waiting.
             const std::string limit_text = s.text(b + "loan/amount");
             const auto slash = limit_text.find('/');
+            const long long owed = Screen::parse_int(limit_text);
             const long long limit =
                 slash == std::string::npos ? 0 : Screen::parse_int(limit_text.substr(slash + 1));
-            const long long cash = money(s) - 3 * upkeep(s) - 200;
-            if (town > 0 && cash > 2 * town && s.tap(b + "town/buy")) continue;
-            if (selo > 0 && cash > selo && s.tap(b + "selo/buy")) continue;
-            // Borrow the rest of a village when the bank lends it.
-            if (selo > 0 && cash + (limit - owed) > selo && cash > selo / 2) {
-                const long long need = selo - cash + 50;
-                s.type(b + "loan/input", std::to_string(need));
+            const long long gap = selo - cash;
+            if (selo > 0 && selo <= 4000 && owed == 0 && gap > 0 && gap <= 2 * shift_pay_ &&
+                gap <= limit) {
+                s.type(b + "loan/input", std::to_string(gap));
                 if (s.tap(b + "loan/borrow") && s.tap(b + "selo/buy")) continue;
             }
             break;
         }
-        // Pay the bank back from what is left over.
+        // Pay the bank back as soon as the money is there.
         const long long owed = s.number(b + "loan/amount");
-        if (owed > 0 && money(s) > owed + 600) {
+        if (owed > 0 && money(s) >= owed) {
             s.type(b + "loan/input", std::to_string(owed));
             s.tap(b + "loan/repay");
         }
         s.tap(b + "back");
-        // The yield workshops once the holdings would fill them.
-        const long long holdings = s.number("game/player/buildings");
-        const int shop = owned(s, 11);
-        static const long long kFor[4] = {10, 20, 40, 80};
-        if (shop + 1 < 4 && holdings >= kFor[shop + 1] && money(s) > 2 * shop_[11][shop + 1].price)
-            buy(s, 11, shop + 1);
     }
+
+private:
+    long long holdings_ = 0;
+    bool housed_ = false;
 };
 
 // -- The warlord ----------------------------------------------------------------------------

@@ -55,7 +55,8 @@ protected:
         (void)s;
         return true;
     }
-    // Money kept back from the household's purchases for the strategy's own plans.
+    // Money kept back from the household's purchases for the strategy's own plans; it reads
+    // only what the strategy already knows, so asking moves no screen.
     virtual long long Keep(Screen& s) {
         (void)s;
         return 0;
