@@ -24,7 +24,8 @@ const char* kSimUsage =
     "without --strategy) for N days (default 730) from a beggar's first day, on the in-memory\n"
     "store, and prints per strategy the first day of each title, the days ended with a\n"
     "statistic at 0, money, glory and health at days 30, 100, 365 and 730 and what was owned.\n"
-    "--seeds K plays seeds S to S+K-1 and adds the median day of each title over them.\n"
+    "--seeds K plays seeds S to S+K-1 and adds the median day of each title over them, with\n"
+    "the earliest and the latest seed (a trailing '-' when some seed never got there).\n"
     "--csv FILE writes one row a day (with several strategies or seeds, a column for each).\n"
     "The game's invariants are checked after every day unless --no-check is given; a broken\n"
     "one is reported and makes the exit status 2.\n";
@@ -152,7 +153,7 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
     if (seeds > 1) {
         out << "\nmedian first day over " << seeds << " seeds (- when half or more never got "
             << "there)\n";
-        out << "strategy    t2    t3    t4    t5    t6    t7    t8    t9  domain\n";
+        out << "strategy        t2       t3       t4       t5       t6       t7       t8       t9   domain\n";
         for (const std::string& name : names) {
             std::vector<std::vector<int>> by(11);
             for (const sim::Climb& c : climbs) {
@@ -164,7 +165,29 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
             std::snprintf(line, sizeof line, "%-9s", name.c_str());
             out << line;
             for (int t = 2; t <= 10; ++t) {
-                std::snprintf(line, sizeof line, "%6s", median(by[t]).c_str());
+                std::snprintf(line, sizeof line, "%9s", median(by[t]).c_str());
+                out << line;
+            }
+            out << '\n';
+            // The spread: the earliest and the latest seed, "-" for one that never got there.
+            std::snprintf(line, sizeof line, "%-9s", "  spread");
+            out << line;
+            for (int t = 2; t <= 10; ++t) {
+                int lo = 0, hi = 0;
+                bool never = false;
+                for (int d : by[t]) {
+                    if (d <= 0) {
+                        never = true;
+                        continue;
+                    }
+                    lo = lo == 0 ? d : std::min(lo, d);
+                    hi = std::max(hi, d);
+                }
+                const std::string cell =
+                    lo == 0
+                        ? "-"
+                        : std::to_string(lo) + "-" + (never ? std::string("") : std::to_string(hi));
+                std::snprintf(line, sizeof line, "%9s", cell.c_str());
                 out << line;
             }
             out << '\n';
