@@ -44,10 +44,15 @@ Scheduler::Id Scheduler::Repeat(double first_delay, double interval, Clock clock
 void Scheduler::Stop(Id id) {
     for (auto* list : {&entries_, &added_}) {
         for (auto& e : *list) {
-            if (e.id == id) e.alive = false;
+            if (e.id == id && e.alive) {
+                e.alive = false;
+                ++dead_;
+            }
         }
     }
-    if (running_ == 0) sweep();
+    // Many stops in a row (a screen clearing its effects) sweep once they are half the list,
+    // not once each; every frame sweeps anyway.
+    if (running_ == 0 && dead_ * 2 >= entries_.size() + added_.size()) sweep();
 }
 
 bool Scheduler::IsRunning(Id id) const {
@@ -86,6 +91,7 @@ void Scheduler::run(Kind kind, float arg) {
 
 void Scheduler::sweep() {
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+    dead_ = 0;
     for (auto& e : added_) {
         if (e.alive) entries_.push_back(std::move(e));
     }

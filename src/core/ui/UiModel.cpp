@@ -12,7 +12,8 @@ UiModel::~UiModel() {
 void UiModel::insert(std::unique_ptr<Node> node) {
     const std::string& id = node->id();
     if (id.empty()) throw NodeError("a node needs a non-empty id");
-    if (nodes_.count(id) != 0) throw NodeError("node id '" + id + "' is used twice");
+    if (nodes_.find(std::string_view(id)) != nodes_.end())
+        throw NodeError("node id '" + id + "' is used twice");
     // The parent is the nearest existing ancestor path.
     Node* parent = nullptr;
     std::string_view rest(id);
@@ -90,14 +91,19 @@ Node& UiModel::Instantiate(std::string_view template_name, std::string_view pare
 }
 
 void UiModel::Destroy(std::string_view id) {
-    Node* n = find(id);
-    if (n == nullptr) return;
+    if (Node* n = find(id)) destroy(*n);
+}
+
+void UiModel::destroy(Node& node) {
+    Node* n = &node;
     // Children first, last to first, so that indices of the survivors never shift mid-way.
-    while (!n->children_.empty()) Destroy(n->children_.back()->id());
+    while (!n->children_.empty()) destroy(*n->children_.back());
     notify_structure(*n, false);
     if (Node* parent = n->parent_) {
         auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), n), siblings.end());
+        // The last child is the usual one to go: look from the end.
+        auto it = std::find(siblings.rbegin(), siblings.rend(), n);
+        if (it != siblings.rend()) siblings.erase(std::next(it).base());
         parent->notify(Change::Children);
     }
     // The key is a view of the node's own id: erase by the iterator, before the node goes.
@@ -106,7 +112,7 @@ void UiModel::Destroy(std::string_view id) {
 
 void UiModel::DestroyChildren(std::string_view parent_id) {
     Node& parent = node(parent_id);
-    while (!parent.children_.empty()) Destroy(parent.children_.back()->id());
+    while (!parent.children_.empty()) destroy(*parent.children_.back());
 }
 
 int UiModel::ObserveStructure(StructureFn fn) {

@@ -84,6 +84,8 @@ private:
         return static_cast<T&>(n);
     }
     void insert(std::unique_ptr<Node> node);
+    // Removes a node found already, children first.
+    void destroy(Node& node);
     // While a template copy is built: its root, whose parent hears of it only once it is whole.
     class Building {
     public:
