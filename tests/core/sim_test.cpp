@@ -35,6 +35,10 @@ struct ClimbCase {
     int title;  // held by the last day at the latest
 };
 
+void PrintTo(const ClimbCase& c, std::ostream* os) {
+    *os << c.strategy;
+}
+
 class StrategyClimb : public testing::TestWithParam<ClimbCase> {};
 
 TEST_P(StrategyClimb, ClimbsInOrderAndKeepsTheGameSound) {

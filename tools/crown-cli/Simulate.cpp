@@ -18,7 +18,7 @@ namespace {
 
 const char* kSimUsage =
     "usage: crown-cli simulate [--strategy NAME] [--days N] [--seed S] [--seeds K] [--csv FILE]\n"
-    "                          [--no-check]\n"
+    "                          [--no-check] [--trace]\n"
     "\n"
     "Plays the game headless with a strategy (worker, trader, landlord, warlord; all of them\n"
     "without --strategy) for N days (default 730) from a beggar's first day, on the in-memory\n"
@@ -28,7 +28,7 @@ const char* kSimUsage =
     "the earliest and the latest seed (a trailing '-' when some seed never got there).\n"
     "--csv FILE writes one row a day (with several strategies or seeds, a column for each).\n"
     "The game's invariants are checked after every day unless --no-check is given; a broken\n"
-    "one is reported and makes the exit status 2.\n";
+    "one is reported and makes the exit status 2. --trace writes every tap to standard error.\n";
 
 long long whole(const std::string& s, const char* what) {
     std::size_t used = 0;
@@ -60,7 +60,7 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
     std::string strategy, csv_path;
     int days = 730, seeds = 1;
     unsigned long long seed = 1;
-    bool check = true;
+    bool check = true, trace = false;
     try {
         for (int i = 0; i < argc; ++i) {
             const std::string a = argv[i];
@@ -83,6 +83,8 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
                 csv_path = value();
             } else if (a == "--no-check") {
                 check = false;
+            } else if (a == "--trace") {
+                trace = true;
             } else {
                 throw std::invalid_argument("unknown option '" + a + "'");
             }
@@ -126,6 +128,7 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
             o.seed = seed + static_cast<unsigned long long>(k);
             o.assets = assets;
             o.check = check;
+            o.trace = trace;
             if (csv.is_open()) {
                 csv << "# " << name << " seed " << o.seed << '\n' << sim::csv_header() << '\n';
                 o.csv = &csv;
@@ -153,7 +156,8 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
     if (seeds > 1) {
         out << "\nmedian first day over " << seeds << " seeds (- when half or more never got "
             << "there)\n";
-        out << "strategy        t2       t3       t4       t5       t6       t7       t8       t9   domain\n";
+        out << "strategy        t2       t3       t4       t5       t6       t7       t8       t9  "
+               " domain\n";
         for (const std::string& name : names) {
             std::vector<std::vector<int>> by(11);
             for (const sim::Climb& c : climbs) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "Player.h"
 #include "engine/Process.h"
@@ -78,7 +77,6 @@ bool Screen::can_tap(std::string_view id) const {
 }
 
 bool Screen::tap(std::string_view id) {
-    static const bool trace = std::getenv("CROWN_SIM_TRACE") != nullptr;
     if (!can_tap(id)) {
         if (trace) std::fprintf(stderr, "  cannot tap %.*s\n", int(id.size()), id.data());
         return false;

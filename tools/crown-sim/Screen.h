@@ -44,6 +44,8 @@ public:
     void wait(double seconds, double frame = 1.0);
 
     Process& process() { return process_; }
+    // Writes every tap, and each refused one, to standard error.
+    bool trace = false;
 
     // The number read from a text, with the rules of number() and real().
     static long long parse_int(std::string_view text);

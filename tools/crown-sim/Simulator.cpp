@@ -140,6 +140,7 @@ Simulation::Simulation(const SimOptions& options) : impl_(std::make_unique<Impl>
         return;
     }
     m.screen = std::make_unique<Screen>(*m.game.process);
+    m.screen->trace = m.o.trace;
     m.invariants = std::make_unique<probe::Invariants>(*m.game.process, *m.game.log, m.fixes);
     m.day_action.kind = probe::Action::Tap;
     m.day_action.id = "game/day_report/close";
@@ -171,21 +172,6 @@ bool Simulation::Step() {
         m.row = record(p);
     }
     const DayRow& row = m.row;
-    if (const char* peek = std::getenv("CROWN_SIM_PEEK")) {
-        // "DAY:TAB:BUTTON": the labels of a screen on that day, for looking into a run.
-        const std::string spec = peek;
-        const auto a = spec.find(':'), b = spec.rfind(':');
-        if (a != std::string::npos && std::atoi(spec.c_str()) == row.day) {
-            Screen& sc = *m.screen;
-            sc.tap("game/tabs/" + spec.substr(a + 1, b - a - 1));
-            if (b > a) sc.tap(spec.substr(b + 1));
-            Scene* scene = p.scene();
-            for (const std::string& id : scene->ui().ids()) {
-                if (id.rfind("game/", 0) == 0 && sc.shown(id) && !sc.text(id).empty())
-                    std::fprintf(stderr, "%s = %s\n", id.c_str(), sc.text(id).c_str());
-            }
-        }
-    }
     if (m.o.check) {
         for (const std::string& f : m.invariants->Check(m.day_action))
             c.failures.push_back("day " + std::to_string(row.day) + ": " + f);

@@ -43,6 +43,8 @@ struct SimOptions {
     std::filesystem::path assets;
     // Check the game's invariants after every day (the soak probe's checks).
     bool check = true;
+    // Every tap on standard error, and each tap that could not be made.
+    bool trace = false;
     // One csv row a day, when set.
     std::ostream* csv = nullptr;
     // Called after each day with the days done.
