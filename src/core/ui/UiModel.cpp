@@ -57,7 +57,7 @@ void UiModel::DefineTemplate(std::string name, TemplateFn fn) {
     templates_[std::move(name)] = std::move(fn);
 }
 
-UiModel::Building::Building(UiModel& model, const std::string& root_id)
+UiModel::Building::Building(UiModel& model, std::string_view root_id)
     : model_(model), saved_(model.building_root_id_) {
     model_.building_root_id_ = root_id;
 }
@@ -76,7 +76,10 @@ Node& UiModel::Instantiate(std::string_view template_name, std::string_view pare
     auto t = templates_.find(template_name);
     if (t == templates_.end()) throw NodeError("no template '" + std::string(template_name) + "'");
     node(parent_id);  // the parent must exist
-    int& counter = instance_counters_[std::string(parent_id)];
+    auto found = instance_counters_.find(parent_id);
+    if (found == instance_counters_.end())
+        found = instance_counters_.emplace(std::string(parent_id), 0).first;
+    int& counter = found->second;
     std::string root_id = std::string(parent_id) + "/" + std::to_string(counter++);
     TemplateFn fn = t->second;  // the template may define others while it runs
     Building building(*this, root_id);

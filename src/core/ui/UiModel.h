@@ -89,7 +89,7 @@ private:
     // While a template copy is built: its root, whose parent hears of it only once it is whole.
     class Building {
     public:
-        Building(UiModel& model, const std::string& root_id);
+        Building(UiModel& model, std::string_view root_id);
         ~Building();
         Building(const Building&) = delete;
         Building& operator=(const Building&) = delete;
@@ -97,16 +97,24 @@ private:
 
     private:
         UiModel& model_;
-        std::string saved_;
+        std::string_view saved_;
     };
-    std::string building_root_id_;
+    // A view of the id being built, which lives in Instantiate for as long as the build.
+    std::string_view building_root_id_;
     void notify_structure(Node& node, bool added);
 
     // The nodes by a hash of their id, a view of the node's own id: ids share long prefixes,
     // which would make an ordered map's comparisons slow, and template copies come and go often.
     std::unordered_map<std::string_view, std::unique_ptr<Node>> nodes_;
     std::map<std::string, TemplateFn, std::less<>> templates_;
-    std::unordered_map<std::string, int> instance_counters_;
+    // Looked up by a view of the parent's id, without making a string of it each time.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const {
+            return std::hash<std::string_view>{}(id);
+        }
+    };
+    std::unordered_map<std::string, int, IdHash, std::equal_to<>> instance_counters_;
     std::vector<std::pair<int, StructureFn>> structure_observers_;
     int next_structure_observer_ = 1;
 };
