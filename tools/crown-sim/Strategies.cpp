@@ -147,6 +147,13 @@ void Householder::Household(Screen& s) {
         const int have = owned(s, row);
         if (affordable(row, have, saving)) buy(s, row, have + 1);
     }
+    // Pictures keep their glory for good and cost nothing to keep: the next one once it is
+    // well within the money.
+    if (home_now >= 0 && pictures_ < 5 && shop_[10][pictures_].price > 0 &&
+        money(s) - Keep(s) - 3 * upkeep(s) - saving >= 2 * shop_[10][pictures_].price &&
+        buy(s, 10, pictures_)) {
+        ++pictures_;
+    }
 }
 
 void Householder::Work(Screen& s, long long health_floor) {
@@ -182,8 +189,20 @@ void Householder::Climb(Screen& s) {
     s.tap(b + "back");
 }
 
+long long Householder::best_pay(Screen& s) const {
+    long long best = 0;
+    for (int row = 13; row <= 14; ++row) {
+        for (const Item& w : shop_[row]) {
+            if (w.needs_glory <= glory(s)) best = std::max(best, w.money);
+        }
+    }
+    return best;
+}
+
 void Householder::Day(Screen& s) {
     if (!learned_ && (days_++ % 10) == 0) Learn(s);
+    // What a shift would pay today, whether or not one is worked.
+    shift_pay_ = std::max(shift_pay_, best_pay(s));
     Manage(s);
     Household(s);
     Climb(s);
@@ -451,25 +470,50 @@ private:
         }
     }
 
+    // The largest of the three steps a kind's buttons show ("+1", "+10", "+100", larger from
+    // title 7 on) that is no more than `n`; 0 when none is.
+    static int step_for(Screen& s, const std::string& kind, const char* sign, long long n,
+                        long long* size) {
+        for (int b = 3; b >= 1; --b) {
+            const std::string id = kind + "/" + sign + "_" + std::to_string(b);
+            const long long k = std::abs(s.number(id + "/text"));
+            if (k > 0 && k <= n) {
+                *size = k;
+                return b;
+            }
+        }
+        return 0;
+    }
+
     // Buys soldiers of one kind, in the steps the screen offers, up to `want` or the room.
     void Levy(Screen& s, const char* kind, long long want, long long spare_money) {
         const std::string a = std::string("game/army/") + kind;
         const long long price = Screen::parse_int(s.text(a + "/about"));
-        for (int i = 0; i < 400 && want > 0; ++i) {
+        for (int i = 0; i < 100 && want > 0; ++i) {
             const std::string c = s.text(a + "/count");
             const auto slash = c.find('/');
             const long long room =
                 slash == std::string::npos
                     ? want
                     : Screen::parse_int(c.substr(slash + 1)) - Screen::parse_int(c);
-            const long long n = std::min(want, room);
             const long long spare = money(s) - spare_money;
-            const char* step = n >= 100 && spare > 100 * price ? "/buy_3"
-                               : n >= 10 && spare > 10 * price ? "/buy_2"
-                               : n >= 1 && spare > price       ? "/buy_1"
-                                                               : nullptr;
-            if (step == nullptr || !s.tap(a + step)) break;
-            want -= step[5] == '3' ? 100 : step[5] == '2' ? 10 : 1;
+            const long long n = std::min({want, room, price > 0 ? spare / price : 0});
+            long long size = 0;
+            const int b = step_for(s, a, "buy", n, &size);
+            if (b == 0 || !s.tap(a + "/buy_" + std::to_string(b))) break;
+            want -= size;
+        }
+    }
+
+    // Dismisses soldiers of one kind, `n` at most, in the steps the screen offers.
+    void Dismiss(Screen& s, const char* kind, long long n) {
+        const std::string a = std::string("game/army/") + kind;
+        for (int i = 0; i < 100 && n > 0; ++i) {
+            long long size = 0;
+            const int b =
+                step_for(s, a, "sell", std::min(n, Screen::parse_int(s.text(a + "/count"))), &size);
+            if (b == 0 || !s.tap(a + "/sell_" + std::to_string(b))) break;
+            n -= size;
         }
     }
 
@@ -483,27 +527,13 @@ private:
         const auto slash = reg.find('/');
         if (slash != std::string::npos &&
             Screen::parse_int(reg.substr(slash + 1)) - Screen::parse_int(reg) >= 50) {
-            for (int i = 0; i < 100; ++i) {
-                const long long men = s.number("game/army/soldat/count");
-                const char* step = men >= 100  ? "/sell_3"
-                                   : men >= 10 ? "/sell_2"
-                                   : men > 0   ? "/sell_1"
-                                               : nullptr;
-                if (step == nullptr || !s.tap(std::string("game/army/soldat") + step)) break;
-            }
+            Dismiss(s, "soldat", s.number("game/army/soldat/count"));
         }
         // The lands raise men of their own each day; dismiss those the purse cannot pay.
-        for (const char* kind : {"peasant", "regular"}) {
-            const std::string a = std::string("game/army/") + kind;
-            for (int i = 0; i < 400; ++i) {
-                const long long over = upkeep(s) - (income(s) + 2 * shift_pay_) * 7 / 10;
-                const char* step = over >= 100  ? "/sell_3"
-                                   : over >= 10 ? "/sell_2"
-                                   : over > 0   ? "/sell_1"
-                                                : nullptr;
-                if (step == nullptr || !s.tap(a + step)) break;
-            }
-        }
+        const long long over = upkeep(s) - (income(s) + 2 * shift_pay_) * 7 / 10;
+        if (over > 0) Dismiss(s, "peasant", over);
+        const long long still = upkeep(s) - (income(s) + 2 * shift_pay_) * 7 / 10;
+        if (still > 0) Dismiss(s, "regular", (still + 1) / 2);
         // Soldiers only as far as the day's earnings pay them: half of what is left over each
         // day may go to new pay.
         long long room = (income(s) + 2 * shift_pay_ - upkeep(s)) / 2;

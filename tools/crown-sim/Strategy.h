@@ -93,6 +93,8 @@ protected:
     // Up to two shifts of the best work open to the glory, keeping `health_floor` health.
     void Work(Screen& s, long long health_floor);
 
+    // The pay of the best shift the glory opens, from the catalogue as seen.
+    long long best_pay(Screen& s) const;
     // What a shift of the best work pays, as the last look at the shop showed.
     long long shift_pay_ = 0;
     long long shift_health_ = 0;
@@ -105,6 +107,7 @@ private:
     bool learned_ = false;
     int days_ = 0;
     bool has_village_ = false;
+    int pictures_ = 0;
 };
 
 }  // namespace crown::sim
