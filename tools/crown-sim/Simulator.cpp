@@ -77,19 +77,29 @@ std::string possessions(Process& p) {
     return out;
 }
 
+// An advertisement over the screen: skipped as soon as it can be, or closed once it has played.
+void sit_out_ads(Screen& s) {
+    for (int i = 0; i < 30 && s.shown("game/ad"); ++i) {
+        if (!s.tap("game/ad/skip") && !s.tap("game/ad/close")) s.wait(1.0);
+    }
+}
+
 // Ends the day as a player would once the strategy is done: the hourglass when hours are left,
 // the report read and closed, an event answered.
 void end_day(Screen& s, Strategy& strategy) {
     // Leave whatever sub-screen is open for the home screen, so the report finds it there.
     s.wait(1.0);
+    sit_out_ads(s);
     if (!s.shown("game/day_report")) {
         s.tap("game/top_bar/next_day");
         s.wait(1.0);
     }
     for (int i = 0; i < 4 && s.shown("game/day_report"); ++i) {
+        sit_out_ads(s);
         s.tap("game/day_report/close");
         s.wait(1.0 / 60.0);
     }
+    sit_out_ads(s);
     for (int i = 0; i < 4 && s.shown("game/event"); ++i) {
         if (s.shown("game/event/offer")) {
             if (!s.tap(strategy.Accept(s) ? "game/event/offer/yes" : "game/event/offer/no"))
@@ -167,6 +177,7 @@ bool Simulation::Step() {
             m.alive = false;
             return false;
         }
+        sit_out_ads(*m.screen);
         m.strategy->Day(*m.screen);
         end_day(*m.screen, *m.strategy);
         m.row = record(p);
