@@ -112,7 +112,6 @@ bool Householder::shift(Screen& s, int row, int item) {
     }
     for (int v = 1; v <= cells; ++v) s.tap(cell_of[v]);
     if (!s.tap("game/shift/menu/exit")) s.tap("game/shift/menu/exit_with");
-    ++worked_;
     return true;
 }
 
@@ -436,7 +435,7 @@ protected:
     bool Works(Screen& s) override { return !fought_today_ && health(s) > 0; }
     long long Keep(Screen& s) override {
         (void)s;
-        return keep_ + saving_;
+        return saving_;
     }
     void Manage(Screen& s) override {
         fought_today_ = false;
@@ -611,7 +610,6 @@ private:
         int best = 0;
         want_vassals_ = false;
         goal_ = 0;
-        keep_ = 0;
         for (int card = 27; card >= 1; --card) {
             const std::string c = "game/battle/card_" + std::to_string(card);
             if (!s.can_tap(c)) continue;
@@ -651,7 +649,6 @@ private:
                 break;
             }
         }
-        if (goal_ > strength) keep_ = 0;
         if (best == 0) {
             s.tap("game/battle/back");
             return;
@@ -672,7 +669,7 @@ private:
 
     bool fought_today_ = false;
     bool want_vassals_ = false;
-    long long army_ = 0, goal_ = 0, keep_ = 0, bleed_ = 0, saving_ = 0;
+    long long army_ = 0, goal_ = 0, bleed_ = 0, saving_ = 0;
     long long prize_[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 

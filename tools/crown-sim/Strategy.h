@@ -100,7 +100,6 @@ protected:
     long long shift_health_ = 0;
     // Health the strategy's own plans need each day beyond the shifts.
     long long health_need_ = 0;
-    int worked_ = 0;
 
 private:
     void Learn(Screen& s);
