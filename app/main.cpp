@@ -19,6 +19,7 @@
 #include "ScriptRunner.h"
 #include "bridge/GameBridge.h"
 #include "engine/Process.h"
+#include "platform/Box2dPhysics2D.h"
 #include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
 #include "services/DeferredAudio.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
         }
         services.ads_settings.test_mode = mode == "on";
     }
+    services.physics = std::make_unique<crown::Box2dPhysics2D>();
     auto os = std::make_unique<crown::QtOs>();
     crown::QtOs* qt_os = os.get();
     services.os = std::move(os);

@@ -130,6 +130,10 @@ double NodeProxy::scale() const {
     return node_ ? node_->scale() : 1.0;
 }
 
+bool NodeProxy::mirrored() const {
+    return node_ && node_->mirrored();
+}
+
 QStringList NodeProxy::childIds() const {
     QStringList out;
     if (node_) {

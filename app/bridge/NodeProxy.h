@@ -38,6 +38,8 @@ class NodeProxy : public QObject {
     Q_PROPERTY(double sizeY READ sizeY NOTIFY changed)
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
     Q_PROPERTY(double scale READ scale NOTIFY changed)
+    // Drawn flipped left to right about its centre.
+    Q_PROPERTY(bool mirrored READ mirrored NOTIFY changed)
     Q_PROPERTY(QStringList childIds READ childIds NOTIFY changed)
     // A group's grid layout: cell size, spacing and columns (0 columns: no grid).
     Q_PROPERTY(double gridCellX READ gridCellX NOTIFY changed)
@@ -76,6 +78,7 @@ public:
     double sizeY() const;
     double rotation() const;
     double scale() const;
+    bool mirrored() const;
     QStringList childIds() const;
     double gridCellX() const { return grid().cell.x; }
     double gridCellY() const { return grid().cell.y; }

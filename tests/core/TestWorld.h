@@ -20,8 +20,10 @@ struct TestWorld {
     FixedScreen* screen = nullptr;
     std::unique_ptr<Process> process;
 
-    TestWorld() {
+    // A world on the given physics, or on none that touches anything.
+    explicit TestWorld(std::unique_ptr<Physics2D> physics = nullptr) {
         Services s;
+        s.physics = std::move(physics);
         s.prefs = own(prefs);
         s.resources = own(resources);
         s.random = own(random);

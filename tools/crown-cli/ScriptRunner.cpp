@@ -189,6 +189,19 @@ void ScriptRunner::RunLine(std::string_view raw) {
             throw ScriptError("frame: '" + std::string(w) + "' is not a number");
         }
         frames(seconds);
+    } else if (command == "pointer" || command == "press" || command == "release") {
+        auto* screen = dynamic_cast<FixedScreen*>(&process_.screen());
+        if (!screen) throw ScriptError(command + ": this screen is not driven by the script");
+        if (command != "release" && !trim(rest).empty()) {
+            const float x = parse_float(need_word(rest, command, "x"), command);
+            const float y = parse_float(need_word(rest, command, "y"), command);
+            screen->pointer = Vec2{x, y};
+        } else if (command == "pointer") {
+            need_word(rest, command, "x");
+        }
+        no_more(rest, command);
+        if (command == "press") screen->touches = 1;
+        if (command == "release") screen->touches = 0;
     } else if (command == "print") {
         const std::string id(need_word(rest, command, "node id"));
         no_more(rest, command);

@@ -9,6 +9,7 @@
 #include "ScriptRunner.h"
 #include "Simulate.h"
 #include "engine/Process.h"
+#include "platform/Box2dPhysics2D.h"
 #include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
 #include "store/SqlitePrefStore.h"
@@ -43,6 +44,10 @@ const char* kUsage =
     "  slider ID VALUE          move a slider\n"
     "  choose ID INDEX          pick a drop-down option\n"
     "  frame SECONDS            advance time at 60 frames a second\n"
+    "  pointer X Y              move the finger or mouse (screen pixels from the bottom left\n"
+    "                           of a 1080x1920 screen)\n"
+    "  press [X Y]              put one finger down (where it is, or at X Y)\n"
+    "  release                  lift the finger\n"
     "  print ID                 print 'ID = text' (a label's or field's text, a value)\n"
     "  active ID                print 'ID = true' when the node is shown\n"
     "  pref KEY                 print 'KEY = value' from the save store\n"
@@ -145,6 +150,7 @@ int main(int argc, char** argv) {
     services.random = std::make_unique<crown::SeededRandom>(seed);
     services.ads = std::make_unique<crown::SimulatedAdsSdk>(ads_options);
     services.ads_settings = ads_settings;
+    services.physics = std::make_unique<crown::Box2dPhysics2D>();
 
     std::ifstream file;
     std::istream* in = &std::cin;

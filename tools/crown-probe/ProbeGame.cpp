@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/Box2dPhysics2D.h"
 #include "platform/SimulatedAdsSdk.h"
 #include "platform/TextResources.h"
 #include "scenes/Scenes.h"
@@ -35,6 +36,7 @@ Game make_game(std::unique_ptr<PrefStore> store, const std::filesystem::path& as
     services.random = std::make_unique<SeededRandom>(seed);
     // The game's own advertisements, which the player taps through like any other screen.
     services.ads = std::make_unique<SimulatedAdsSdk>();
+    services.physics = std::make_unique<Box2dPhysics2D>();
     game.process = std::make_unique<Process>(std::move(services), register_scenes);
     game.started = game.process->Start();
     return game;

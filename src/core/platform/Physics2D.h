@@ -23,6 +23,14 @@ public:
     virtual void AddTrigger(std::string_view name, Vec2 center, Vec2 half_size) = 0;
     // Adds a moving circle.
     virtual void AddBody(std::string_view name, Vec2 position, float radius, Vec2 velocity) = 0;
+    // Adds a box the game moves by hand (SetPose), turned by `degrees` counter-clockwise. A
+    // `trigger` box reports the other boxes and bodies that start or stop touching it.
+    virtual void AddBox(std::string_view name, Vec2 center, Vec2 half_size, float degrees,
+                        bool trigger) = 0;
+    // Puts a body or box at a place and turning.
+    virtual void SetPose(std::string_view name, Vec2 center, float degrees) = 0;
+    // Takes a body or box out of every contact (false) or puts it back (true).
+    virtual void SetEnabled(std::string_view name, bool on) = 0;
     // Changes a body's velocity.
     virtual void SetVelocity(std::string_view name, Vec2 velocity) = 0;
     // A body's current position.
@@ -35,11 +43,14 @@ public:
     virtual void SetContactListeners(ContactFn on_enter, ContactFn on_exit) = 0;
 };
 
-// A world where nothing moves or touches, until the hunt brings the real one.
+// A world where nothing moves or touches, for runs that do not care.
 class NullPhysics2D final : public Physics2D {
 public:
     void AddTrigger(std::string_view, Vec2, Vec2) override {}
     void AddBody(std::string_view, Vec2, float, Vec2) override {}
+    void AddBox(std::string_view, Vec2, Vec2, float, bool) override {}
+    void SetPose(std::string_view, Vec2, float) override {}
+    void SetEnabled(std::string_view, bool) override {}
     void SetVelocity(std::string_view, Vec2) override {}
     Vec2 Position(std::string_view) const override { return {}; }
     void Remove(std::string_view) override {}

@@ -333,6 +333,7 @@ void Data_Money::UpdateLocaleData() {
     Business_Panel::UpdateLocale(process_);
     Family_Panel::UpdateLocale(process_);
     B_Tech_Panel::UpdateLocale(process_);
+    Ohota_Panel::Update_Locale(process_);
 }
 
 void Data_Money::NewDay() {

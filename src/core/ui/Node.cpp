@@ -67,6 +67,12 @@ void Node::SetScale(float s) {
     notify(Change::Transform);
 }
 
+void Node::SetMirrored(bool on) {
+    if (on == mirrored_) return;
+    mirrored_ = on;
+    notify(Change::Transform);
+}
+
 int Node::Observe(Observer fn) {
     int handle = next_observer_++;
     observers_.emplace_back(handle, std::move(fn));

@@ -77,10 +77,13 @@ public:
     Vec2 size() const { return size_; }
     float rotation() const { return rotation_; }
     float scale() const { return scale_; }
+    // Drawn flipped left to right about its centre, as a figure turned to face the other way.
+    bool mirrored() const { return mirrored_; }
     void SetPosition(Vec2 p);
     void SetSize(Vec2 s);
     void SetRotation(float degrees);
     void SetScale(float s);
+    void SetMirrored(bool on);
 
     // Registers an observer of every change; returns its handle.
     int Observe(Observer fn);
@@ -103,6 +106,7 @@ private:
     Vec2 size_{};
     float rotation_ = 0.0f;
     float scale_ = 1.0f;
+    bool mirrored_ = false;
     std::vector<std::pair<int, Observer>> observers_;
     int next_observer_ = 1;
 };

@@ -80,6 +80,8 @@ void build_power_nodes(Scene& scene, GameParts& parts);
 void wire_power(Scene& scene, GameParts& parts);
 void build_war_nodes(Scene& scene, GameParts& parts);
 void wire_war(Scene& scene, GameParts& parts);
+void build_hunt_nodes(Scene& scene, GameParts& parts);
+void wire_hunt(Scene& scene, GameParts& parts);
 void build_tutorial_nodes(Scene& scene, GameParts& parts);
 void wire_tutorial(Scene& scene, GameParts& parts);
 void build_ads_nodes(Scene& scene, GameParts& parts);

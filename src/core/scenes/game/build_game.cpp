@@ -98,6 +98,7 @@ void build_game(Scene& scene) {
     build_family_nodes(scene, parts);
     build_power_nodes(scene, parts);
     build_war_nodes(scene, parts);
+    build_hunt_nodes(scene, parts);
     build_tutorial_nodes(scene, parts);
     build_ads_nodes(scene, parts);
     // The help buttons go last, once the screens they sit on are there.
@@ -152,6 +153,7 @@ void build_game(Scene& scene) {
     wire_family(scene, parts);
     wire_power(scene, parts);
     wire_war(scene, parts);
+    wire_hunt(scene, parts);
     wire_tutorial(scene, parts);
     wire_ads(scene, parts);
 

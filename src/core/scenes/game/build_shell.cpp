@@ -51,7 +51,7 @@ constexpr PanelInfo kPanelInfo[] = {
     {H::kBusinessBuild, "panel_business_build", nullptr},
     {H::kInventar, "panel_inventar", nullptr},
     {H::kArmy, "panel_army", nullptr},
-    {H::kHunt, "panel_hunt", "coming_hunt"},
+    {H::kHunt, "panel_hunt", nullptr},
     {H::kDomains, "panel_domains", nullptr},
     {H::kPeople, "panel_people", nullptr},
     {H::kVassals, "panel_vassals", nullptr},
