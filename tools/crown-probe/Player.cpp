@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Process.h"
+#include "platform/Screen.h"
 #include "session/TestMode.h"
 #include "ui/UiModel.h"
 
@@ -63,6 +64,8 @@ std::string escaped(std::string_view text) {
 std::string Action::describe() const {
     switch (kind) {
         case Tap:
+            // A finger dragged over the hunt's field before it lifts says where it went.
+            if (!text.empty()) return "drag " + text + " then tap " + id;
             return (index > 1 ? "tap x" + std::to_string(index) + " " : "tap ") + id;
         case Type:
             return "type " + id + " \"" + escaped(text.size() > 60 ? text.substr(0, 60) : text) +
@@ -270,6 +273,25 @@ Action Player::Play() {
         auto& b = static_cast<ui::Button&>(*buttons[dice_.below(buttons.size())]);
         a.kind = Action::Tap;
         a.id = b.id();
+        // The hunt's field is not tapped but dragged: a finger down, pulled about, lifted.
+        auto* finger = dynamic_cast<FixedScreen*>(&process_.screen());
+        if (finger != nullptr && a.id == "game/hunt/field/touch") {
+            const auto at = [&] {
+                return Vec2{static_cast<float>(dice_.real(0.0, finger->width)),
+                            static_cast<float>(dice_.real(0.0, finger->height))};
+            };
+            const Vec2 from = at(), to = at();
+            a.text = std::to_string(static_cast<int>(from.x)) + "," +
+                     std::to_string(static_cast<int>(from.y)) + " to " +
+                     std::to_string(static_cast<int>(to.x)) + "," +
+                     std::to_string(static_cast<int>(to.y));
+            finger->pointer = from;
+            finger->touches = 1;
+            process_.Frame(kFrame);
+            finger->pointer = to;
+            for (std::uint64_t i = 0, n = 1 + dice_.below(20); i < n; ++i) process_.Frame(kFrame);
+            finger->touches = 0;
+        }
         // Now and then a double tap, both in one frame, as an impatient thumb does.
         a.index = dice_.chance(0.03) ? 2 : 1;
         for (int i = 0; i < a.index; ++i) {
