@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QWindow>
 #include <QtQuickTest>
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "platform/PrefStore.h"
 #include "platform/SimulatedAdsSdk.h"
 #include "scenes/Scenes.h"
+#include "services/QtScreen.h"
+#include "stats/Data_Money.h"
 #include "ui/UiModel.h"
 
 Q_IMPORT_QML_PLUGIN(HumbleCrownPlugin)
@@ -61,7 +64,16 @@ static void build_gallery(crown::Scene& scene) {
 class TestHooks : public QObject {
     Q_OBJECT
 public:
-    explicit TestHooks(crown::Process& process) : process_(process) {}
+    TestHooks(crown::Process& process, crown::QtScreen& screen)
+        : process_(process), screen_(screen) {}
+    // The game's screen follows the mouse and the fingers on this window, as the game's own
+    // window is followed.
+    Q_INVOKABLE bool watchScreen(QObject* window) {
+        auto* w = qobject_cast<QWindow*>(window);
+        if (!w) return false;
+        screen_.set_window(w);
+        return true;
+    }
     Q_INVOKABLE bool queueEvent(int row) {
         crown::Scene* scene = process_.scenes().current();
         auto* events = scene ? scene->find<crown::EventPanel>() : nullptr;
@@ -76,6 +88,11 @@ public:
     }
     Q_INVOKABLE void setPrefFloat(const QString& key, double value) {
         process_.prefs().SetFloat(key.toStdString(), static_cast<float>(value));
+    }
+    // The player's title as if they had risen to it (what it opens shows from the next screen
+    // that asks for it).
+    Q_INVOKABLE void setTitle(int titul) {
+        process_.state<crown::Data_Money::Shared>().titul = titul;
     }
     // The six cells of a row (reward type, amount, title and three texts), to put back after.
     Q_INVOKABLE QStringList eventRow(int row) const {
@@ -107,6 +124,7 @@ private:
     }
 
     crown::Process& process_;
+    crown::QtScreen& screen_;
 };
 
 class Setup : public QObject {
@@ -120,13 +138,17 @@ public slots:
             services.resources = std::make_unique<crown::FolderTextResources>(CROWN_TEST_ASSETS);
             // The game's own advertisements, as the player meets them.
             services.ads = std::make_unique<crown::SimulatedAdsSdk>();
+            // The window's size until a test hands it its window: a 9:16 phone, as the game's.
+            auto screen = std::make_unique<crown::QtScreen>();
+            screen_ = screen.get();
+            services.screen = std::move(screen);
             process_ =
                 std::make_unique<crown::Process>(std::move(services), crown::register_scenes);
             process_->scenes().Register("Gallery", build_gallery);
             process_->Start();
             bridge_ = std::make_unique<crown::GameBridge>(*process_);
             bridge_->startFrames();
-            hooks_ = std::make_unique<TestHooks>(*process_);
+            hooks_ = std::make_unique<TestHooks>(*process_, *screen_);
         }
         crown::register_qml(*engine, *bridge_);
         // Where the tests leave pictures of the screens for a person to look at, if anywhere.
@@ -142,6 +164,7 @@ public slots:
 
 private:
     std::unique_ptr<crown::Process> process_;
+    crown::QtScreen* screen_ = nullptr;
     std::unique_ptr<crown::GameBridge> bridge_;
     std::unique_ptr<TestHooks> hooks_;
 };

@@ -52,11 +52,11 @@ NodePanel {
         Lazy { nodeId: "game/vassals"; source: "game/VassalsPanel.qml" }
         Lazy { nodeId: "game/tech"; source: "game/TechPanel.qml" }
         Lazy { nodeId: "game/rebels"; source: "game/RebelsPanel.qml" }
+        Lazy { nodeId: "game/hunt"; source: "game/HuntPanel.qml" }
         // Screens whose rules are still to come: a picture, what they will hold, the way back.
         Repeater {
             model: [
                 { id: "game/developer", sprite: "ui_tutorial" },
-                { id: "game/hunt", sprite: "ui_hunt" },
             ]
             Lazy {
                 id: coming
