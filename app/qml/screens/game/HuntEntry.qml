@@ -84,7 +84,6 @@ NodePanel {
             }
             NodeButton {
                 nodeId: "game/hunt/entry/start"
-                iconSprite: "ui_hunt"
                 captionSize: 28
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: Math.min(column.width, 340)

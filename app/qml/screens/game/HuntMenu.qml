@@ -191,7 +191,6 @@ NodePanel {
         height: Theme.touchTarget + 20
         NodeButton {
             nodeId: "game/hunt/menu/start"
-            iconSprite: "ui_hunt"
             captionSize: 26
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.spacing, 320)
