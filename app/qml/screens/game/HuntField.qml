@@ -251,22 +251,33 @@ NodePanel {
                 }
             }
         }
-
-        // Three, two, one: big in the middle of the field.
-        NodeLabel {
-            nodeId: "game/hunt/field/countdown"
-            anchors.centerIn: parent
-            textStyle: "title"
-            font.pixelSize: 150
-            wrapMode: Text.NoWrap
-            style: Text.Outline
-            styleColor: Theme.woodDark
-        }
     }
 
     // The choice before the hunt, and the pause, over the field.
     HuntMenu {
         anchors.fill: parent
+    }
+    // Three, two, one: big in the middle of the field, over the choice that stays meanwhile.
+    Rectangle {
+        anchors.centerIn: box
+        visible: countdown.visible
+        width: 210
+        height: width
+        radius: width / 2
+        color: Qt.rgba(0.1, 0.066, 0.043, 0.8)
+        border.width: 3
+        border.color: Theme.gold
+    }
+    NodeLabel {
+        id: countdown
+        nodeId: "game/hunt/field/countdown"
+        anchors.centerIn: box
+        anchors.verticalCenterOffset: -6
+        textStyle: "title"
+        font.pixelSize: 160
+        wrapMode: Text.NoWrap
+        style: Text.Outline
+        styleColor: Theme.woodDark
     }
     HuntPause {
         anchors.fill: parent
