@@ -47,106 +47,113 @@ NodePanel {
             scale: root.unit
             transformOrigin: Item.TopLeft
 
-            // The field's own frame: origin at its bottom left, y up.
-            Item {
+            // The field's own frame: origin at its bottom left, y up. Built once the pictures
+            // know the size to be drawn at, so that none is drawn at another first.
+            Loader {
+                active: root.rasterUnit > 0
                 y: root.fieldHeight
-
-                HuntPiece {
-                    nodeId: "game/hunt/field/background"
-                    unit: root.rasterUnit
-                }
-                HuntPiece {
-                    nodeId: "game/hunt/field/animal"
-                    unit: root.rasterUnit
-                    picture: false
-                    Repeater {
-                        model: 11
-                        HuntPiece {
-                            required property int index
-                            nodeId: "game/hunt/field/animal/figure_" + index
-                            unit: root.rasterUnit
-                        }
-                    }
-                }
-                // The animal's health: a thin bar, green over red.
-                HuntPiece {
-                    id: health
-                    nodeId: "game/hunt/field/animal_health"
-                    picture: false
-                    readonly property real share: n.maximum > n.minimum
-                        ? Math.max(0, Math.min(1, (n.value - n.minimum) / (n.maximum - n.minimum)))
-                        : 0
-                    Rectangle {
-                        x: -health.width / 2 - 2
-                        y: -health.height / 2 - 2
-                        width: health.width + 4
-                        height: health.height + 4
-                        radius: height / 2
-                        color: Theme.woodDark
-                        Rectangle {
-                            x: 2
-                            y: 2
-                            width: health.width
-                            height: health.height
-                            radius: height / 2
-                            color: "#c0392b"
-                        }
-                        Rectangle {
-                            x: 2
-                            y: 2
-                            width: health.width * health.share
-                            height: health.height
-                            radius: height / 2
-                            color: "#7fc456"
-                        }
-                    }
-                }
-                // The five archers, one per arrow; all stand at the bow hand and turn with the
-                // aim, and only the one in hand shows.
-                Repeater {
-                    model: 5
+                sourceComponent: pieces
+            }
+            Component {
+                id: pieces
+                Item {
                     HuntPiece {
-                        id: archer
-                        required property int index
-                        readonly property string base: "game/hunt/field/archer_" + index
-                        readonly property var skin: Bridge.node(base + "/skin")
-                        nodeId: base
+                        nodeId: "game/hunt/field/background"
+                        unit: root.rasterUnit
+                    }
+                    HuntPiece {
+                        nodeId: "game/hunt/field/animal"
                         unit: root.rasterUnit
                         picture: false
-
-                        // Dots along the aim while the bow is held, as far as the field goes.
-                        Item {
-                            visible: archer.skin.shown
-                            Repeater {
-                                model: 14
-                                Rectangle {
+                        Repeater {
+                            model: 11
+                            HuntPiece {
                                 required property int index
-                                x: 250 + index * 56 - width / 2
-                                y: -height / 2
-                                width: 12
-                                height: 12
-                                radius: 6
-                                color: Theme.parchment
-                                opacity: 0.55 - index * 0.035
-                                border.width: 2
-                                    border.color: Theme.ink
-                                }
+                                nodeId: "game/hunt/field/animal/figure_" + index
+                                unit: root.rasterUnit
                             }
                         }
-                        HuntPiece {
-                            nodeId: archer.base + "/pricel"
-                            unit: root.rasterUnit
+                    }
+                    // The animal's health: a thin bar, green over red.
+                    HuntPiece {
+                        id: health
+                        nodeId: "game/hunt/field/animal_health"
+                        picture: false
+                        readonly property real share: n.maximum > n.minimum
+                            ? Math.max(0, Math.min(1, (n.value - n.minimum) / (n.maximum - n.minimum)))
+                            : 0
+                        Rectangle {
+                            x: -health.width / 2 - 2
+                            y: -health.height / 2 - 2
+                            width: health.width + 4
+                            height: health.height + 4
+                            radius: height / 2
+                            color: Theme.woodDark
+                            Rectangle {
+                                x: 2
+                                y: 2
+                                width: health.width
+                                height: health.height
+                                radius: height / 2
+                                color: "#c0392b"
+                            }
+                            Rectangle {
+                                x: 2
+                                y: 2
+                                width: health.width * health.share
+                                height: health.height
+                                radius: height / 2
+                                color: "#7fc456"
+                            }
                         }
+                    }
+                    // The five archers, one per arrow; all stand at the bow hand and turn with the
+                    // aim, and only the one in hand shows.
+                    Repeater {
+                        model: 5
                         HuntPiece {
-                            nodeId: archer.base + "/skin"
+                            id: archer
+                            required property int index
+                            readonly property string base: "game/hunt/field/archer_" + index
+                            readonly property var skin: Bridge.node(base + "/skin")
+                            nodeId: base
                             unit: root.rasterUnit
-                        }
-                        HuntPiece {
-                            nodeId: archer.base + "/arrow"
-                            unit: root.rasterUnit
+                            picture: false
+
+                            // Dots along the aim while the bow is held, as far as the field goes.
+                            Item {
+                                visible: archer.skin.shown
+                                Repeater {
+                                    model: 14
+                                    Rectangle {
+                                    required property int index
+                                    x: 250 + index * 56 - width / 2
+                                    y: -height / 2
+                                    width: 12
+                                    height: 12
+                                    radius: 6
+                                    color: Theme.parchment
+                                    opacity: 0.55 - index * 0.035
+                                    border.width: 2
+                                        border.color: Theme.ink
+                                    }
+                                }
+                            }
                             HuntPiece {
-                                nodeId: archer.base + "/arrow/trail"
+                                nodeId: archer.base + "/pricel"
                                 unit: root.rasterUnit
+                            }
+                            HuntPiece {
+                                nodeId: archer.base + "/skin"
+                                unit: root.rasterUnit
+                            }
+                            HuntPiece {
+                                nodeId: archer.base + "/arrow"
+                                unit: root.rasterUnit
+                                HuntPiece {
+                                    nodeId: archer.base + "/arrow/trail"
+                                    unit: root.rasterUnit
+                                }
                             }
                         }
                     }

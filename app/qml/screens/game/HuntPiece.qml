@@ -38,9 +38,10 @@ Item {
                                                     root.height * root.unit)
         anchors.fill: parent
         visible: root.picture
-        // Loaded once there is a size to draw for, never at the picture's own.
-        source: root.picture && root.n.sprite && raster.width > 0 && raster.height > 0
-                ? "image://icons/" + root.n.sprite + ".svg" : ""
+        // Loaded once there is a size to draw for, never at the picture's own, and only while
+        // shown: the hunt opens without drawing every animal and bow it has.
+        source: root.picture && root.n.shown && root.n.sprite && raster.width > 0
+                && raster.height > 0 ? "image://icons/" + root.n.sprite + ".svg" : ""
         sourceSize: raster
         opacity: root.n.color.a
         smooth: true
