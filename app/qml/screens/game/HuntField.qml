@@ -171,7 +171,7 @@ NodePanel {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 24
             width: 22
-            height: Math.min(170, parent.height * 0.3)
+            height: 170
             radius: 6
             color: Theme.woodDark
             border.width: 2
@@ -187,8 +187,10 @@ NodePanel {
                     anchors.bottom: parent.bottom
                     width: gauge.width - 6
                     height: gauge.height - 6
-                    source: root.drawing && root.drawing.sprite
-                            ? "image://icons/" + root.drawing.sprite + ".svg" : ""
+                    // Every archer's bar is the same picture: it stays loaded between draws.
+                    readonly property string sprite: Bridge.node(
+                        "game/hunt/field/archer_0/power").sprite
+                    source: sprite ? "image://icons/" + sprite + ".svg" : ""
                     sourceSize: Theme.raster(gauge.width - 6, gauge.height - 6)
                 }
             }
