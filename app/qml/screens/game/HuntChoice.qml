@@ -10,7 +10,7 @@ ButtonBase {
     required property string nodeId
     property string iconSprite: ""
     property bool horizontal: false
-    property int iconSize: 38
+    property int iconSize: 34
     readonly property var n: Bridge.node(nodeId)
     readonly property var caption: Bridge.hasNode(nodeId + "/text") ? Bridge.node(nodeId + "/text")
                                                                      : null
@@ -20,7 +20,7 @@ ButtonBase {
     visible: n.shown
     enabled: n.interactable
     implicitWidth: 96
-    implicitHeight: horizontal ? Theme.touchTarget : iconSize + 52
+    implicitHeight: horizontal ? Theme.touchTarget : iconSize + 46
     padding: 5
     onClicked: n.click()
 
