@@ -40,6 +40,7 @@ click menu/newgame_sure/yes
 type menu/newgame_panel/name_input Ada
 click menu/newgame_panel/begin
 frame 0.1
+click game/tutorial/page_0/close
 click game/tabs/work
 click game/work/hunt_button
 click game/hunt/entry/start

@@ -101,6 +101,8 @@ Item {
             keyClick(Qt.Key_Return)
             tap("menu/newgame_panel/begin")
             tryCompare(Bridge, "sceneName", "Game", 5000)
+            // A new life opens with the first tutorial.
+            tap("game/tutorial/page_0/close")
             tryVerify(function() { return shown("game/top_bar") }, 5000, "the top bar shows")
         }
 
