@@ -1,29 +1,17 @@
 #include "ads/InterstitialAds.h"
 
+#include "ads/AdListeners.h"
 #include "engine/Process.h"
 
 namespace crown {
 
 void InterstitialAds::LoadAd() {
-    process_.log().Debug("Loading Ad: " + _adUnitId);
-    AdsLoadListener l;
-    l.on_loaded = [this](std::string_view p) { OnAdLoaded(p); };
-    l.on_failed = [this](std::string_view p, AdError e, std::string_view m) {
-        OnAdFailedToLoad(p, e, m);
-    };
-    process_.ads().Load(_adUnitId, std::move(l));
+    ads::load(process_, _adUnitId, this);
 }
 
 void InterstitialAds::ShowAd() {
     process_.log().Debug("Showing Ad: " + _adUnitId);
-    AdsShowListener l;
-    l.on_failure = [this](std::string_view p, AdError e, std::string_view m) {
-        OnShowFailure(p, e, m);
-    };
-    l.on_start = [this](std::string_view p) { OnShowStart(p); };
-    l.on_click = [this](std::string_view p) { OnShowClick(p); };
-    l.on_complete = [this](std::string_view p, AdCompletion s) { OnShowComplete(p, s); };
-    process_.ads().Show(_adUnitId, std::move(l));
+    ads::show(process_, _adUnitId, this);
 }
 
 void InterstitialAds::OnAdLoaded(std::string_view) {}
@@ -34,8 +22,7 @@ void InterstitialAds::OnAdFailedToLoad(std::string_view, AdError error, std::str
 }
 
 void InterstitialAds::OnShowFailure(std::string_view, AdError error, std::string_view message) {
-    process_.log().Warning("Error showing Ad Unit " + _adUnitId + ": " + to_string(error) + " - " +
-                           std::string(message));
+    ads::log_failure(process_, "Error showing Ad Unit", _adUnitId, error, message);
 }
 
 void InterstitialAds::OnShowStart(std::string_view) {}

@@ -1,5 +1,6 @@
 #include "ads/RewardedAdsButton.h"
 
+#include "ads/AdListeners.h"
 #include "engine/Process.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
@@ -15,49 +16,29 @@ void RewardedAdsButton::Awake() {
 }
 
 void RewardedAdsButton::LoadAd() {
-    process_.log().Debug("Loading Ad: " + _adUnitId);
-    AdsLoadListener l;
-    l.on_loaded = [this](std::string_view p) { OnAdLoaded(p); };
-    l.on_failed = [this](std::string_view p, AdError e, std::string_view m) {
-        OnAdFailedToLoad(p, e, m);
-    };
-    process_.ads().Load(_adUnitId, std::move(l));
+    ads::load(process_, _adUnitId, this);
 }
 
 void RewardedAdsButton::ShowAd() {
     if (_showAdButton) _showAdButton->SetInteractable(false);
     if (data_Money) data_Money->Ads_Rewarded_Button(variant);
     one_time_show = 1;
-    AdsShowListener l;
-    l.on_failure = [this](std::string_view p, AdError e, std::string_view m) {
-        OnShowFailure(p, e, m);
-    };
-    l.on_start = [this](std::string_view p) { OnShowStart(p); };
-    l.on_click = [this](std::string_view p) { OnShowClick(p); };
-    l.on_complete = [this](std::string_view p, AdCompletion s) { OnShowComplete(p, s); };
-    process_.ads().Show(_adUnitId, std::move(l));
+    ads::show(process_, _adUnitId, this);
 }
 
 void RewardedAdsButton::OnAdLoaded(std::string_view placement) {
     process_.log().Debug("Ad Loaded: " + std::string(placement));
-    if (placement != _adUnitId || !_showAdButton) return;
-    // However often it loads, one press shows one advertisement.
-    if (!action_registered_) {
-        _showAdButton->AddListener([this] { ShowAd(); });
-        action_registered_ = true;
-    }
-    _showAdButton->SetInteractable(true);
+    if (placement != _adUnitId) return;
+    ads::wake(_showAdButton, action_registered_, [this] { ShowAd(); });
 }
 
 void RewardedAdsButton::OnAdFailedToLoad(std::string_view, AdError error,
                                          std::string_view message) {
-    process_.log().Warning("Error loading Ad Unit " + _adUnitId + ": " + to_string(error) + " - " +
-                           std::string(message));
+    ads::log_failure(process_, "Error loading Ad Unit", _adUnitId, error, message);
 }
 
 void RewardedAdsButton::OnShowFailure(std::string_view, AdError error, std::string_view message) {
-    process_.log().Warning("Error showing Ad Unit " + _adUnitId + ": " + to_string(error) + " - " +
-                           std::string(message));
+    ads::log_failure(process_, "Error showing Ad Unit", _adUnitId, error, message);
 }
 
 void RewardedAdsButton::OnShowStart(std::string_view) {}

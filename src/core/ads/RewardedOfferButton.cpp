@@ -1,5 +1,6 @@
 #include "ads/RewardedOfferButton.h"
 
+#include "ads/AdListeners.h"
 #include "engine/Process.h"
 #include "stats/Data_Money.h"
 #include "ui/Node.h"
@@ -15,46 +16,27 @@ void RewardedOfferButton::Awake() {
 }
 
 void RewardedOfferButton::LoadAd() {
-    process_.log().Debug("Loading Ad: " + adUnitId);
-    AdsLoadListener l;
-    l.on_loaded = [this](std::string_view p) { OnAdLoaded(p); };
-    l.on_failed = [this](std::string_view p, AdError e, std::string_view m) {
-        OnAdFailedToLoad(p, e, m);
-    };
-    process_.ads().Load(adUnitId, std::move(l));
+    ads::load(process_, adUnitId, this);
 }
 
 void RewardedOfferButton::ShowAd() {
     if (showAdButton) showAdButton->SetInteractable(false);
-    AdsShowListener l;
-    l.on_failure = [this](std::string_view p, AdError e, std::string_view m) {
-        OnShowFailure(p, e, m);
-    };
-    l.on_start = [this](std::string_view p) { OnShowStart(p); };
-    l.on_click = [this](std::string_view p) { OnShowClick(p); };
-    l.on_complete = [this](std::string_view p, AdCompletion s) { OnShowComplete(p, s); };
-    process_.ads().Show(adUnitId, std::move(l));
+    ads::show(process_, adUnitId, this);
 }
 
 void RewardedOfferButton::OnAdLoaded(std::string_view placement) {
     process_.log().Debug("Ad Loaded: " + std::string(placement));
-    if (placement != adUnitId || !showAdButton) return;
-    if (!action_registered_) {
-        showAdButton->AddListener([this] { ShowAd(); });
-        action_registered_ = true;
-    }
-    showAdButton->SetInteractable(true);
+    if (placement != adUnitId) return;
+    ads::wake(showAdButton, action_registered_, [this] { ShowAd(); });
 }
 
 void RewardedOfferButton::OnAdFailedToLoad(std::string_view, AdError error,
                                            std::string_view message) {
-    process_.log().Warning("Error loading Ad Unit " + adUnitId + ": " + to_string(error) + " - " +
-                           std::string(message));
+    ads::log_failure(process_, "Error loading Ad Unit", adUnitId, error, message);
 }
 
 void RewardedOfferButton::OnShowFailure(std::string_view, AdError error, std::string_view message) {
-    process_.log().Warning("Error showing Ad Unit " + adUnitId + ": " + to_string(error) + " - " +
-                           std::string(message));
+    ads::log_failure(process_, "Error showing Ad Unit", adUnitId, error, message);
 }
 
 void RewardedOfferButton::OnShowStart(std::string_view) {}
