@@ -290,5 +290,59 @@ TEST(SchulteTable, ThePressEffectFadesOutAndARebuildStopsIt) {
     EXPECT_EQ(w.text("game/shift/table/next"), "1");
 }
 
+// The cells of one table are those of the next of its size: nothing of the old table shows.
+TEST(SchulteTable, EachTableStartsFreshOverTheCellsOfTheLast) {
+    ShiftWorld w;
+    w.open(0);
+    w.click("game/shift/choice/table");
+    w.click("game/shift/menu/begin");
+    auto& ui = w.scene().ui();
+    // Every number once, at full strength, with nothing shown on it but itself.
+    auto expect_fresh = [&](std::size_t cells) {
+        ASSERT_EQ(w.grid().children().size(), cells);
+        for (int n = 1; n <= static_cast<int>(cells); ++n) ASSERT_NE(w.cell(n), nullptr) << n;
+        for (ui::Node* c : w.grid().children()) {
+            EXPECT_EQ(ui.image(c->id() + "/image").color(), ui::Color{}) << c->id();
+            EXPECT_EQ(ui.label(c->id() + "/text").color(), ui::Color{}) << c->id();
+            for (ui::Node* piece : c->children()) {
+                const bool own =
+                    piece->id() == c->id() + "/text" || piece->id() == c->id() + "/image";
+                EXPECT_EQ(piece->active_in_hierarchy(), own) << piece->id();
+            }
+        }
+        EXPECT_EQ(w.text("game/shift/table/next"), "1");
+        EXPECT_EQ(w.table().running_effects(), 0u);
+    };
+    for (int n = 1; n <= 5; ++n) w.cell(n)->Click();
+    w.process->Frame(1.0 / 60.0);
+    w.table().StartWork();  // with five presses still fading
+    expect_fresh(9);
+    w.frames(1.0);
+    expect_fresh(9);
+
+    // The new table plays as the first did, its effects starting from the cell's middle.
+    ui::Button* one = w.cell(1);
+    one->Click();
+    const auto& pieces = one->children();
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_TRUE(pieces[2]->active_in_hierarchy());  // the coin
+    EXPECT_EQ(static_cast<ui::Image*>(pieces[2])->sprite(), "ui_coin");
+    const float v = w.table().Particle_Velocity_Anim;
+    const Vec2 moved[3] = {{v, v}, {-v, -v}, {-v, 0.0f}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(pieces[3 + i]->active_in_hierarchy());
+        EXPECT_EQ(pieces[3 + i]->position().x, moved[i].x) << i;
+        EXPECT_EQ(pieces[3 + i]->position().y, moved[i].y) << i;
+    }
+    EXPECT_EQ(w.table().running_effects(), 2u);
+    for (int n = 2; n <= 9; ++n) w.cell(n)->Click();
+    EXPECT_EQ(w.text("game/shift/table/next"), "0");  // done
+
+    // A table of another size is built anew.
+    WorkNewShulte::Shulte_LVL(*w.process, 3);
+    w.table().StartWork();
+    expect_fresh(12);
+}
+
 }  // namespace
 }  // namespace crown

@@ -1,7 +1,6 @@
 #include "work/WorkNewShulte.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "common/Numeric.h"
 #include "engine/Process.h"
@@ -67,11 +66,9 @@ void WorkNewShulte::StartWork() {
     const int n = s_.WorkBonusCell[lvl];
     RandomNum.assign(static_cast<std::size_t>(n), 0);
     if (!Grid_Field) return;
-    auto& ui = scene_.ui();
+    if (cells_.empty()) build_cells(n);
     for (int i = 0; i < n; ++i) {
         const int name = n - 1 - i;
-        auto& cell = static_cast<ui::Button&>(ui.Instantiate(kCellTemplate, Grid_Field->id()));
-        cell.AddListener([this, name] { Cell_Script(name); });
         const int top = WorkCellSumm[lvl];
         int number = 0;
         for (int draw = 0; draw < kMaxDraws; ++draw) {
@@ -85,8 +82,53 @@ void WorkNewShulte::StartWork() {
             if (std::find(RandomNum.begin(), RandomNum.end(), x) == RandomNum.end()) number = x;
         }
         RandomNum[static_cast<std::size_t>(name)] = number;
-        ui.label(cell.id() + "/text").SetText(std::to_string(number));
+        set_number(cells_[static_cast<std::size_t>(i)].text, number);
     }
+}
+
+void WorkNewShulte::build_cells(int n) {
+    auto& ui = scene_.ui();
+    cells_.clear();
+    cells_.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int name = n - 1 - i;
+        auto& button = static_cast<ui::Button&>(ui.Instantiate(kCellTemplate, Grid_Field->id()));
+        button.AddListener([this, name] { Cell_Script(name); });
+        Cell c;
+        c.button = &button;
+        c.text = &ui.label(button.id() + "/text");
+        c.image = &ui.image(button.id() + "/image");
+        // The press effect's pieces wait hidden on the cell, after its number and picture.
+        c.coin = static_cast<ui::Image*>(&ui.Instantiate(kCoinTemplate, button.id()));
+        c.coin->SetActive(false);
+        for (auto& p : c.sparkles) {
+            p = static_cast<ui::Image*>(&ui.Instantiate(kSparkleTemplate, button.id()));
+            p->SetActive(false);
+        }
+        cells_.push_back(c);
+    }
+}
+
+void WorkNewShulte::reset_cell(const Cell& c) {
+    c.image->SetColor(ui::Color{});
+    c.text->SetColor(ui::Color{});
+    c.coin->SetActive(false);
+    for (ui::Image* p : c.sparkles) {
+        p->SetActive(false);
+        p->SetPosition(Vec2{});
+        p->SetColor(ui::Color{});
+    }
+}
+
+bool WorkNewShulte::cells_intact() const {
+    const auto& children = Grid_Field->children();
+    if (children.size() != cells_.size()) return false;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (children[i] != cells_[i].button || cells_[i].button->children().size() != 6) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WorkNewShulte::Screen_Size_Mod() {
@@ -107,9 +149,15 @@ void WorkNewShulte::Screen_Size_Mod() {
 void WorkNewShulte::Grid_SetUP() {
     Next_Num = 1;
     show_labels();
-    Riper3000();
+    effects_.clear();
     if (!Grid_Field) return;
     const int lvl = level();
+    const std::size_t n = static_cast<std::size_t>(s_.WorkBonusCell[lvl]);
+    if (cells_.size() == n && cells_intact()) {
+        for (const Cell& c : cells_) reset_cell(c);
+    } else {
+        Riper3000();
+    }
     Grid_Field->SetGrid(ui::Group::Grid{
         Vec2{static_cast<float>(CellSizeXY[0][lvl]), static_cast<float>(CellSizeXY[1][lvl])},
         Vec2{static_cast<float>(SpaicingXY[0][lvl]), static_cast<float>(SpaicingXY[1][lvl])},
@@ -117,8 +165,8 @@ void WorkNewShulte::Grid_SetUP() {
 }
 
 void WorkNewShulte::Riper3000() {
-    for (auto id : effects_) process_.scheduler().Stop(id);
     effects_.clear();
+    cells_.clear();
     if (!Grid_Field) return;
     auto& ui = scene_.ui();
     // Last child first, as the cells were laid out.
@@ -151,63 +199,68 @@ void WorkNewShulte::WorkingBonus() {
 }
 
 void WorkNewShulte::Cell_Anim(int Address) {
-    if (!Grid_Field || Address < 0) return;
-    ui::Node* cell = Grid_Field->child(static_cast<std::size_t>(Address));
-    if (!cell) return;
-    auto& ui = scene_.ui();
-    ui.Instantiate(kCoinTemplate, cell->id());
-    Fade(*cell);
-    ui::Node& p1 = ui.Instantiate(kSparkleTemplate, cell->id());
-    ui::Node& p2 = ui.Instantiate(kSparkleTemplate, cell->id());
-    ui::Node& p3 = ui.Instantiate(kSparkleTemplate, cell->id());
-    Particle(p1, p2, p3);
+    if (!Grid_Field || Address < 0 || static_cast<std::size_t>(Address) >= cells_.size()) return;
+    const auto address = static_cast<std::size_t>(Address);
+    const Cell& c = cells_[address];
+    c.coin->SetActive(true);
+    Fade(address);
+    for (ui::Image* p : c.sparkles) p->SetActive(true);
+    Particle(address);
 }
 
-template <typename Step>
-void WorkNewShulte::run_effect(Step step) {
-    // The first step runs at once; the rest one a frame.
-    if (!step()) return;
-    auto self = std::make_shared<Scheduler::Id>(0);
-    *self = scene_.tasks().Hold(
-        process_.scheduler().OnFrame([this, self, step = std::move(step)](float) mutable {
-            if (step()) return;
-            process_.scheduler().Stop(*self);
-            std::erase(effects_, *self);
-        }));
-    effects_.push_back(*self);
+void WorkNewShulte::begin(Effect effect) {
+    // The first step runs at once; the rest one a frame, all of them on one frame task.
+    effect.frame = process_.scheduler().frame_count();
+    if (!step(effect)) return;
+    if (frame_task_ == 0 || !process_.scheduler().IsRunning(frame_task_)) {
+        frame_task_ =
+            scene_.tasks().Hold(process_.scheduler().OnFrame([this](float) { on_frame(); }));
+    }
+    effects_.push_back(effect);
 }
 
-void WorkNewShulte::Fade(ui::Node& cell) {
-    auto& ui = scene_.ui();
-    ui::Image* picture = &ui.image(cell.id() + "/image");
-    ui::Label* label = &ui.label(cell.id() + "/text");
-    run_effect([this, picture, label, alpha = 255, first = true]() mutable {
-        if (!first) alpha -= Fade_Velocity_Anim;
-        first = false;
-        if (alpha == 0) return false;
-        const ui::Color c = white(static_cast<float>(alpha) / 255.0f);
-        picture->SetColor(c);
-        label->SetColor(c);
+void WorkNewShulte::on_frame() {
+    const std::uint64_t frame = process_.scheduler().frame_count();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < effects_.size(); ++i) {
+        Effect& e = effects_[i];
+        // An effect begun during this frame has had its step.
+        if (e.frame == frame || step(e)) effects_[kept++] = e;
+    }
+    effects_.resize(kept);
+}
+
+bool WorkNewShulte::step(Effect& e) {
+    const Cell& c = cells_[e.address];
+    if (e.fade) {
+        if (e.frame != process_.scheduler().frame_count()) e.step -= Fade_Velocity_Anim;
+        if (e.step == 0) return false;
+        const ui::Color col = white(static_cast<float>(e.step) / 255.0f);
+        c.image->SetColor(col);
+        c.text->SetColor(col);
         return true;
-    });
-}
-
-void WorkNewShulte::Particle(ui::Node& part1, ui::Node& part2, ui::Node& part3) {
-    const float v = Particle_Velocity_Anim;
-    ui::Image* parts[3] = {static_cast<ui::Image*>(&part1), static_cast<ui::Image*>(&part2),
-                           static_cast<ui::Image*>(&part3)};
+    }
+    const float v = e.speed;
+    const int k = e.step;
+    if (!(static_cast<float>(k - 1) * v < 10.0f * v)) return false;
+    const ui::Color col = white((10.0f * v - static_cast<float>(k) * v) / (10.0f * v));
     const Vec2 moves[3] = {{v, v}, {-v, -v}, {-v, 0.0f}};
-    run_effect([parts, moves, v, k = 0]() mutable {
-        if (!(static_cast<float>(k - 1) * v < 10.0f * v)) return false;
-        const ui::Color c = white((10.0f * v - static_cast<float>(k) * v) / (10.0f * v));
-        for (int i = 0; i < 3; ++i) {
-            const Vec2 p = parts[i]->position();
-            parts[i]->SetPosition(Vec2{p.x + moves[i].x, p.y + moves[i].y});
-            parts[i]->SetColor(c);
-        }
-        ++k;
-        return true;
-    });
+    for (std::size_t i = 0; i < 3; ++i) {
+        ui::Image* p = c.sparkles[i];
+        const Vec2 at = p->position();
+        p->SetPosition(Vec2{at.x + moves[i].x, at.y + moves[i].y});
+        p->SetColor(col);
+    }
+    ++e.step;
+    return true;
+}
+
+void WorkNewShulte::Fade(std::size_t address) {
+    begin(Effect{true, address, 255, 0.0f, 0});
+}
+
+void WorkNewShulte::Particle(std::size_t address) {
+    begin(Effect{false, address, 0, Particle_Velocity_Anim, 0});
 }
 
 std::size_t WorkNewShulte::running_effects() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,17 @@ class Process;
 class Scene;
 class WorkClikerGame;
 namespace ui {
+class Button;
 class Group;
+class Image;
 class Label;
 class Node;
 }  // namespace ui
 
 // The Schulte table: numbered cells in shuffled order, pressed from 1 upwards. Each right press
 // pays a share of the shift's pay with a little coin and sparkle; the last one ends the shift.
+// The cells, each with its coin and sparkles (hidden until pressed), are built once for a size of
+// table and kept for the next table of that size: a new table only re-numbers and resets them.
 class WorkNewShulte : public Component {
 public:
     // Levels run 1 to 10; index 0 of the level tables is not used.
@@ -52,7 +57,7 @@ public:
     void StartWork();
     // Fits the cell size to the screen's shape.
     void Screen_Size_Mod();
-    // Empties the grid and sets its layout for the level.
+    // Stops the press effects, empties the grid unless its cells fit the level, sets the layout.
     void Grid_SetUP();
     // Stops every running press effect and removes the cells, last first.
     void Riper3000();
@@ -90,18 +95,43 @@ public:
     static int Columns(int cells);
 
 private:
+    // One cell's nodes, found once when it is built.
+    struct Cell {
+        ui::Button* button = nullptr;
+        ui::Label* text = nullptr;
+        ui::Image* image = nullptr;
+        ui::Image* coin = nullptr;
+        std::array<ui::Image*, 3> sparkles{};
+    };
+    // A running press effect on the cell at `address`: its fade, or its sparkles flying off.
+    struct Effect {
+        bool fade = true;
+        std::size_t address = 0;
+        int step = 0;             // the fade's alpha, the sparkles' step
+        float speed = 0.0f;       // the sparkles' travel per frame, as it was when they began
+        std::uint64_t frame = 0;  // the frame it began in, which it has had its step of
+    };
+
     int level() const;
     void show_labels();
-    void Fade(ui::Node& cell);
-    void Particle(ui::Node& part1, ui::Node& part2, ui::Node& part3);
-    // Runs `step` now and then once a frame until it returns false or the table is rebuilt.
-    template <typename Step>
-    void run_effect(Step step);
+    // True when the grid still holds exactly the cells built for it.
+    bool cells_intact() const;
+    void build_cells(int n);
+    void reset_cell(const Cell& cell);
+    void Fade(std::size_t address);
+    void Particle(std::size_t address);
+    // Runs the effect's first step now and keeps it for the frames while it goes on.
+    void begin(Effect effect);
+    // One step of an effect; false when it has ended.
+    bool step(Effect& effect);
+    void on_frame();
 
     Process& process_;
     Scene& scene_;
     Shared& s_;
-    std::vector<Scheduler::Id> effects_;
+    std::vector<Cell> cells_;  // in the grid's order
+    std::vector<Effect> effects_;
+    Scheduler::Id frame_task_ = 0;
 };
 
 }  // namespace crown

@@ -41,7 +41,7 @@ Item {
         anchors.fill: parent
         onPressed: root.n.click()
     }
-    // The coin and the sparkles the press left on the cell.
+    // The coin and the sparkles the press left on the cell; they wait hidden until it.
     Repeater {
         model: root.n.childIds.filter(id => !id.endsWith("/text") && !id.endsWith("/image"))
         Image {
@@ -49,13 +49,14 @@ Item {
             readonly property var piece: Bridge.node(modelData)
             readonly property bool coin: piece.sprite === "ui_coin"
             readonly property real side: root.width * (coin ? 0.55 : 0.3)
+            visible: piece.shown
             width: side
             height: side
             x: (root.width - side) / 2 + piece.posX * root.unit
             y: (root.height - side) / 2 - piece.posY * root.unit
             opacity: Math.max(0, piece.color.a)
             sourceSize: Theme.raster(side, side)
-            source: piece.sprite && sourceSize.width > 0
+            source: piece.shown && piece.sprite && sourceSize.width > 0
                     ? "image://icons/" + piece.sprite + ".svg" : ""
         }
     }
