@@ -338,10 +338,16 @@ TEST(SchulteTable, EachTableStartsFreshOverTheCellsOfTheLast) {
     for (int n = 2; n <= 9; ++n) w.cell(n)->Click();
     EXPECT_EQ(w.text("game/shift/table/next"), "0");  // done
 
-    // A table of another size is built anew.
-    WorkNewShulte::Shulte_LVL(*w.process, 3);
-    w.table().StartWork();
-    expect_fresh(12);
+    // Tables of other sizes, larger and smaller, play to their ends as well.
+    for (const auto& [level, cells] : {std::pair{3, 12u}, std::pair{9, 25u}, std::pair{1, 9u}}) {
+        WorkNewShulte::Shulte_LVL(*w.process, level);
+        w.table().StartWork();
+        expect_fresh(cells);
+        for (int n = 1; n <= static_cast<int>(cells); ++n) {
+            w.cell(n)->Click();
+            EXPECT_EQ(w.text("game/shift/table/next"), std::to_string(n == int(cells) ? 0 : n + 1));
+        }
+    }
 }
 
 }  // namespace

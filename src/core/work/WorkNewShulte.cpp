@@ -66,7 +66,7 @@ void WorkNewShulte::StartWork() {
     const int n = s_.WorkBonusCell[lvl];
     RandomNum.assign(static_cast<std::size_t>(n), 0);
     if (!Grid_Field) return;
-    if (cells_.empty()) build_cells(n);
+    build_cells(n);
     for (int i = 0; i < n; ++i) {
         const int name = n - 1 - i;
         const int top = WorkCellSumm[lvl];
@@ -88,12 +88,20 @@ void WorkNewShulte::StartWork() {
 
 void WorkNewShulte::build_cells(int n) {
     auto& ui = scene_.ui();
-    cells_.clear();
-    cells_.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const int name = n - 1 - i;
+    const auto want = static_cast<std::size_t>(std::max(n, 0));
+    // A smaller table drops the last cells, a larger one adds to them.
+    while (cells_.size() > want) {
+        ui.Destroy(cells_.back().button->id());
+        cells_.pop_back();
+    }
+    cells_.reserve(want);
+    while (cells_.size() < want) {
+        const std::size_t address = cells_.size();
         auto& button = static_cast<ui::Button&>(ui.Instantiate(kCellTemplate, Grid_Field->id()));
-        button.AddListener([this, name] { Cell_Script(name); });
+        // A cell's name is its place counted from the end of the table it is in.
+        button.AddListener([this, address] {
+            Cell_Script(static_cast<int>(RandomNum.size()) - 1 - static_cast<int>(address));
+        });
         Cell c;
         c.button = &button;
         c.text = &ui.label(button.id() + "/text");
@@ -152,8 +160,7 @@ void WorkNewShulte::Grid_SetUP() {
     effects_.clear();
     if (!Grid_Field) return;
     const int lvl = level();
-    const std::size_t n = static_cast<std::size_t>(s_.WorkBonusCell[lvl]);
-    if (cells_.size() == n && cells_intact()) {
+    if (cells_intact()) {
         for (const Cell& c : cells_) reset_cell(c);
     } else {
         Riper3000();

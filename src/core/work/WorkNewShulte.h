@@ -23,8 +23,9 @@ class Node;
 
 // The Schulte table: numbered cells in shuffled order, pressed from 1 upwards. Each right press
 // pays a share of the shift's pay with a little coin and sparkle; the last one ends the shift.
-// The cells, each with its coin and sparkles (hidden until pressed), are built once for a size of
-// table and kept for the next table of that size: a new table only re-numbers and resets them.
+// The cells, each with its coin and sparkles (hidden until pressed), are kept from one table to
+// the next: a new table re-numbers and resets them, adding or dropping cells at the end for its
+// size.
 class WorkNewShulte : public Component {
 public:
     // Levels run 1 to 10; index 0 of the level tables is not used.
@@ -57,7 +58,7 @@ public:
     void StartWork();
     // Fits the cell size to the screen's shape.
     void Screen_Size_Mod();
-    // Stops the press effects, empties the grid unless its cells fit the level, sets the layout.
+    // Stops the press effects, resets the cells kept from the last table, sets the layout.
     void Grid_SetUP();
     // Stops every running press effect and removes the cells, last first.
     void Riper3000();
@@ -116,6 +117,7 @@ private:
     void show_labels();
     // True when the grid still holds exactly the cells built for it.
     bool cells_intact() const;
+    // Adds or drops cells at the end until there are `n`.
     void build_cells(int n);
     void reset_cell(const Cell& cell);
     void Fade(std::size_t address);
