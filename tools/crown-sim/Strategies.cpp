@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Strategy.h"
 
@@ -103,10 +106,13 @@ bool Householder::shift(Screen& s, int row, int item) {
     s.tap("game/shift/choice/table");
     s.tap("game/shift/menu/begin");
     // Read the table once, then press its numbers in order.
-    std::array<std::string, 26> cell_of{};
+    const std::vector<std::string> ids = s.children("game/shift/table/grid");
+    std::array<std::string_view, 26> cell_of{};
+    std::string number_id;  // one buffer for every cell's "<cell>/text"
     int cells = 0;
-    for (const std::string& id : s.children("game/shift/table/grid")) {
-        const long long v = s.number(id + "/text");
+    for (const std::string& id : ids) {
+        number_id.assign(id).append("/text");
+        const long long v = s.number(number_id);
         if (v >= 1 && v <= 25) cell_of[v] = id;
         ++cells;
     }

@@ -143,7 +143,13 @@ void Button::RemoveListener(int handle) {
 
 bool Button::Click() {
     if (!clickable()) return false;
-    // A handler may change the listeners or even destroy this button; run from a copy.
+    // A handler may change the listeners or even destroy this button; run from a copy. Most
+    // buttons have one handler, copied alone without building a list.
+    if (listeners_.size() == 1) {
+        auto fn = listeners_.front().second;
+        fn();
+        return true;
+    }
     auto listeners = listeners_;
     for (auto& [h, fn] : listeners) fn();
     return true;
