@@ -64,25 +64,31 @@ const ui::Node* Screen::cover() const {
     return nullptr;
 }
 
-bool Screen::can_tap(std::string_view id) const {
+ui::Button* Screen::tappable(std::string_view id) const {
     // The developer's own buttons are no player's.
     if (id.find("/test_") != std::string_view::npos ||
         id.find("developer") != std::string_view::npos)
-        return false;
+        return nullptr;
     ui::Node* n = node(id);
-    if (n == nullptr || n->kind() != ui::Kind::Button) return false;
-    if (!static_cast<ui::Button*>(n)->clickable()) return false;
+    if (n == nullptr || n->kind() != ui::Kind::Button) return nullptr;
+    auto* b = static_cast<ui::Button*>(n);
+    if (!b->clickable()) return nullptr;
     const ui::Node* c = cover();
-    return c == nullptr || under(id, c->id());
+    return c == nullptr || under(id, c->id()) ? b : nullptr;
+}
+
+bool Screen::can_tap(std::string_view id) const {
+    return tappable(id) != nullptr;
 }
 
 bool Screen::tap(std::string_view id) {
-    if (!can_tap(id)) {
+    ui::Button* b = tappable(id);
+    if (b == nullptr) {
         if (trace) std::fprintf(stderr, "  cannot tap %.*s\n", int(id.size()), id.data());
         return false;
     }
     if (trace) std::fprintf(stderr, "tap %.*s\n", int(id.size()), id.data());
-    static_cast<ui::Button*>(node(id))->Click();
+    b->Click();
     process_.AfterInput();
     return true;
 }

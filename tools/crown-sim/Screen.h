@@ -7,8 +7,9 @@
 namespace crown {
 class Process;
 namespace ui {
+class Button;
 class Node;
-}
+}  // namespace ui
 }  // namespace crown
 
 namespace crown::sim {
@@ -53,6 +54,8 @@ public:
 
 private:
     ui::Node* node(std::string_view id) const;
+    // The button a tap on `id` would reach, or nullptr.
+    ui::Button* tappable(std::string_view id) const;
     // The screen drawn over the others that is shown now, or nullptr.
     const ui::Node* cover() const;
 

@@ -67,21 +67,28 @@ void WorkNewShulte::StartWork() {
     RandomNum.assign(static_cast<std::size_t>(n), 0);
     if (!Grid_Field) return;
     build_cells(n);
+    const int top = WorkCellSumm[lvl];
+    // The numbers on the table so far, by number.
+    taken_.assign(static_cast<std::size_t>(std::max(top, 1)) + 1, false);
+    auto taken = [this](int x) {
+        return x >= 0 && static_cast<std::size_t>(x) < taken_.size() &&
+               taken_[static_cast<std::size_t>(x)];
+    };
     for (int i = 0; i < n; ++i) {
         const int name = n - 1 - i;
-        const int top = WorkCellSumm[lvl];
         int number = 0;
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             const int x = process_.random().Range(1, top + 1);
-            if (std::find(RandomNum.begin(), RandomNum.end(), x) == RandomNum.end()) {
+            if (!taken(x)) {
                 number = x;
                 break;
             }
         }
         for (int x = 1; number == 0 && x <= top; ++x) {
-            if (std::find(RandomNum.begin(), RandomNum.end(), x) == RandomNum.end()) number = x;
+            if (!taken(x)) number = x;
         }
         RandomNum[static_cast<std::size_t>(name)] = number;
+        if (number > 0) taken_[static_cast<std::size_t>(number)] = true;
         set_number(cells_[static_cast<std::size_t>(i)].text, number);
     }
 }

@@ -134,6 +134,7 @@ private:
     std::vector<Cell> cells_;  // in the grid's order
     std::vector<Effect> effects_;
     Scheduler::Id frame_task_ = 0;
+    std::vector<bool> taken_;  // the numbers drawn for the table being built
 };
 
 }  // namespace crown
