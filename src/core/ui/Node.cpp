@@ -84,6 +84,8 @@ void Node::Unobserve(int handle) {
 }
 
 void Node::notify(Change change) {
+    // Headless, most nodes have no one watching.
+    if (observers_.empty()) return;
     // A copy, so an observer may unsubscribe itself.
     auto observers = observers_;
     for (auto& [h, fn] : observers) fn(*this, change);
