@@ -35,17 +35,41 @@ std::size_t number_start(std::string_view t, bool& negative) {
 
 }  // namespace
 
+Ref::Ref(std::string id) : id_(std::move(id)) {
+    // The developer's own buttons are no player's.
+    playable_ =
+        id_.find("/test_") == std::string::npos && id_.find("developer") == std::string::npos;
+}
+
 Screen::Screen(Process& process) : process_(process) {
-    loaded_handle_ = process_.scenes().OnLoaded([this](Scene&) { covers_found_ = false; });
+    auto watch = [this](Scene& scene) {
+        structure_handle_ = scene.ui().ObserveStructure([this](ui::Node&, bool) { reshaped(); });
+    };
+    loaded_handle_ = process_.scenes().OnLoaded([this, watch](Scene& scene) {
+        covers_found_ = false;
+        reshaped();
+        watch(scene);
+    });
+    if (Scene* s = process_.scene()) watch(*s);
 }
 
 Screen::~Screen() {
     process_.scenes().RemoveObserver(loaded_handle_);
+    // The scene shown now is the one last loaded, the only one still told of.
+    if (Scene* s = process_.scene()) s->ui().UnobserveStructure(structure_handle_);
 }
 
-ui::Node* Screen::node(std::string_view id) const {
-    Scene* s = process_.scene();
-    return s == nullptr ? nullptr : s->ui().find(id);
+void Screen::reshaped() {
+    ++shape_;
+}
+
+ui::Node* Screen::node(const Ref& ref) const {
+    if (ref.seen_ != shape_) {
+        Scene* s = process_.scene();
+        ref.node_ = s == nullptr ? nullptr : s->ui().find(ref.id_);
+        ref.seen_ = shape_;
+    }
+    return ref.node_;
 }
 
 const ui::Node* Screen::cover() const {
@@ -64,51 +88,54 @@ const ui::Node* Screen::cover() const {
     return nullptr;
 }
 
-ui::Button* Screen::tappable(std::string_view id) const {
-    // The developer's own buttons are no player's.
-    if (id.find("/test_") != std::string_view::npos ||
-        id.find("developer") != std::string_view::npos)
-        return nullptr;
-    ui::Node* n = node(id);
+ui::Button* Screen::tappable(const Ref& ref) const {
+    if (!ref.playable_) return nullptr;
+    ui::Node* n = node(ref);
     if (n == nullptr || n->kind() != ui::Kind::Button) return nullptr;
     auto* b = static_cast<ui::Button*>(n);
     if (!b->clickable()) return nullptr;
     const ui::Node* c = cover();
-    return c == nullptr || under(id, c->id()) ? b : nullptr;
+    return c == nullptr || under(ref.id_, c->id()) ? b : nullptr;
 }
 
-bool Screen::can_tap(std::string_view id) const {
-    return tappable(id) != nullptr;
+bool Screen::can_tap(const Ref& ref) const {
+    return tappable(ref) != nullptr;
 }
 
-bool Screen::tap(std::string_view id) {
-    ui::Button* b = tappable(id);
+bool Screen::tap(const Ref& ref) {
+    const std::string& id = ref.id_;
+    ui::Button* b = tappable(ref);
     if (b == nullptr) {
-        if (trace) std::fprintf(stderr, "  cannot tap %.*s\n", int(id.size()), id.data());
+        if (trace) std::fprintf(stderr, "  cannot tap %s\n", id.c_str());
         return false;
     }
-    if (trace) std::fprintf(stderr, "tap %.*s\n", int(id.size()), id.data());
+    if (trace) std::fprintf(stderr, "tap %s\n", id.c_str());
     b->Click();
     process_.AfterInput();
     return true;
 }
 
-bool Screen::shown(std::string_view id) const {
-    ui::Node* n = node(id);
+bool Screen::shown(const Ref& ref) const {
+    ui::Node* n = node(ref);
     return n != nullptr && n->active_in_hierarchy();
 }
 
-const std::string& Screen::text(std::string_view id) const {
-    ui::Node* n = node(id);
+const std::string& Screen::text(const Ref& ref) const {
+    ui::Node* n = node(ref);
     if (n == nullptr) return kNone;
     if (n->kind() == ui::Kind::Label) return static_cast<ui::Label*>(n)->text();
     if (n->kind() == ui::Kind::InputField) return static_cast<ui::InputField*>(n)->text();
     return kNone;
 }
 
-std::vector<std::string> Screen::children(std::string_view id) const {
+const std::string& Screen::text(std::string_view id) const {
+    // The text lives in the node, not in the passing ref.
+    return text(Ref(std::string(id)));
+}
+
+std::vector<std::string> Screen::children(const Ref& ref) const {
     std::vector<std::string> out;
-    if (ui::Node* n = node(id)) {
+    if (ui::Node* n = node(ref)) {
         for (const ui::Node* c : n->children()) {
             if (c->active_in_hierarchy()) out.push_back(c->id());
         }
@@ -161,22 +188,22 @@ double Screen::parse_real(std::string_view t) {
     return negative ? -v : v;
 }
 
-long long Screen::number(std::string_view id) const {
-    return parse_int(text(id));
+long long Screen::number(const Ref& ref) const {
+    return parse_int(text(ref));
 }
 
-double Screen::real(std::string_view id) const {
-    return parse_real(text(id));
+double Screen::real(const Ref& ref) const {
+    return parse_real(text(ref));
 }
 
-bool Screen::type(std::string_view id, std::string_view value) {
-    ui::Node* n = node(id);
+bool Screen::type(const Ref& ref, std::string_view value) {
+    ui::Node* n = node(ref);
     if (n == nullptr || n->kind() != ui::Kind::InputField || !n->active_in_hierarchy())
         return false;
     auto& f = static_cast<ui::InputField&>(*n);
     if (!f.interactable()) return false;
     const ui::Node* c = cover();
-    if (c != nullptr && !under(id, c->id())) return false;
+    if (c != nullptr && !under(ref.id_, c->id())) return false;
     f.Select();
     f.SetText(value);
     f.EndEdit();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,25 +34,52 @@ long long range_max(const std::string& t) {
 
 // -- The household --------------------------------------------------------------------------
 
-bool Householder::open_tab(Screen& s, const char* tab) {
-    const std::string id = std::string("game/") + tab;
-    if (s.shown(id) && !s.shown("game/buy")) return true;
-    return s.tap(std::string("game/tabs/") + tab) && s.shown(id);
+namespace {
+const char* const kTabs[6] = {"being", "belong", "business", "work", "player", "power"};
+}  // namespace
+
+Householder::Householder() {
+    for (int t = 0; t < 6; ++t) {
+        ui_.tabs[t] = {Ref(std::string("game/") + kTabs[t]),
+                       Ref(std::string("game/tabs/") + kTabs[t])};
+    }
+    for (int row = 1; row <= 14; ++row) {
+        const std::string id = at(tab_of(row), "row_" + std::to_string(row));
+        ui_.rows[row] = {Ref(id), Ref(id + "/name")};
+    }
+    const char* lines[4] = {"health", "glory", "money", "streng"};
+    for (int i = 0; i < 4; ++i) {
+        ui_.lines[i] = Ref(std::string("game/buy/") + lines[i]);
+        ui_.line_texts[i] = Ref(ui_.lines[i].id() + "/text");
+    }
+}
+
+const Householder::Tab* Householder::tab(const char* name) const {
+    for (int t = 0; t < 6; ++t) {
+        if (std::strcmp(kTabs[t], name) == 0) return &ui_.tabs[t];
+    }
+    return nullptr;
+}
+
+bool Householder::open_tab(Screen& s, const char* name) {
+    const Tab* t = tab(name);
+    if (t == nullptr) return false;
+    if (s.shown(t->page) && !s.shown(ui_.buy)) return true;
+    return s.tap(t->button) && s.shown(t->page);
 }
 
 bool Householder::open_row(Screen& s, int row) {
-    const char* tab = tab_of(row);
-    if (!open_tab(s, tab)) return false;
-    return s.tap(at(tab, "row_" + std::to_string(row))) && s.shown("game/buy");
+    if (!open_tab(s, tab_of(row))) return false;
+    return s.tap(ui_.rows[row].open) && s.shown(ui_.buy);
 }
 
 bool Householder::open_item(Screen& s, int row, int item) {
     if (!open_row(s, row)) return false;
-    for (int i = 0; i < 5 && s.can_tap("game/buy/left"); ++i) s.tap("game/buy/left");
+    for (int i = 0; i < 5 && s.can_tap(ui_.left); ++i) s.tap(ui_.left);
     for (int i = 0; i < item; ++i) {
-        if (!s.tap("game/buy/right")) return false;
+        if (!s.tap(ui_.right)) return false;
     }
-    return shop_[row][item].name.empty() || s.text("game/buy/name") == shop_[row][item].name;
+    return shop_[row][item].name.empty() || s.text(ui_.name) == shop_[row][item].name;
 }
 
 void Householder::Learn(Screen& s) {
@@ -61,22 +89,21 @@ void Householder::Learn(Screen& s) {
         // for a home) is looked at again.
         if (!shop_[row][row_size(row) - 1].name.empty()) continue;
         if (!open_row(s, row)) continue;
-        for (int i = 0; i < 5 && s.can_tap("game/buy/left"); ++i) s.tap("game/buy/left");
+        for (int i = 0; i < 5 && s.can_tap(ui_.left); ++i) s.tap(ui_.left);
         for (int i = 0; i < row_size(row); ++i) {
-            if (i > 0 && !s.tap("game/buy/right")) break;
+            if (i > 0 && !s.tap(ui_.right)) break;
             Item& it = shop_[row][i];
-            it.name = s.text("game/buy/name");
-            auto line = [&](const char* what) {
-                const std::string id = std::string("game/buy/") + what;
-                return s.shown(id) ? s.number(id + "/text") : 0;
+            it.name = s.text(ui_.name);
+            auto line = [&](int n) {
+                return s.shown(ui_.lines[n]) ? s.number(ui_.line_texts[n]) : 0;
             };
-            it.health = line("health");
-            it.glory = line("glory");
-            it.money = line("money");
-            it.strength = line("streng");
-            const std::string& b = s.text("game/buy/buy_button/text");
+            it.health = line(0);
+            it.glory = line(1);
+            it.money = line(2);
+            it.strength = line(3);
+            const std::string& b = s.text(ui_.buy_text);
             if (row <= 12 && starts_with(b, "Buy")) it.price = Screen::parse_int(b);
-            if (row >= 13) it.needs_glory = Screen::parse_int(s.text("game/buy/description/text"));
+            if (row >= 13) it.needs_glory = Screen::parse_int(s.text(ui_.description));
         }
     }
     for (int row = 1; row <= 14; ++row) {
@@ -85,9 +112,8 @@ void Householder::Learn(Screen& s) {
 }
 
 int Householder::owned(Screen& s, int row) {
-    const char* tab = tab_of(row);
-    if (!open_tab(s, tab)) return -1;
-    const std::string& name = s.text(at(tab, "row_" + std::to_string(row) + "/name"));
+    if (!open_tab(s, tab_of(row))) return -1;
+    const std::string& name = s.text(ui_.rows[row].name);
     for (int i = 0; i < row_size(row); ++i) {
         if (!shop_[row][i].name.empty() && shop_[row][i].name == name) return i;
     }
@@ -96,28 +122,37 @@ int Householder::owned(Screen& s, int row) {
 
 bool Householder::buy(Screen& s, int row, int item) {
     if (!open_item(s, row, item)) return false;
-    if (!starts_with(s.text("game/buy/buy_button/text"), "Buy")) return false;
-    return s.tap("game/buy/buy_button") && !starts_with(s.text("game/buy/buy_button/text"), "Buy");
+    if (!starts_with(s.text(ui_.buy_text), "Buy")) return false;
+    return s.tap(ui_.buy_button) && !starts_with(s.text(ui_.buy_text), "Buy");
 }
 
 bool Householder::shift(Screen& s, int row, int item) {
-    if (!open_item(s, row, item) || !s.tap("game/buy/work_button")) return false;
-    if (!s.shown("game/shift")) return false;
-    s.tap("game/shift/choice/table");
-    s.tap("game/shift/menu/begin");
-    // Read the table once, then press its numbers in order.
-    const std::vector<std::string> ids = s.children("game/shift/table/grid");
-    std::array<std::string_view, 26> cell_of{};
-    std::string number_id;  // one buffer for every cell's "<cell>/text"
-    int cells = 0;
-    for (const std::string& id : ids) {
-        number_id.assign(id).append("/text");
-        const long long v = s.number(number_id);
-        if (v >= 1 && v <= 25) cell_of[v] = id;
-        ++cells;
+    if (!open_item(s, row, item) || !s.tap(ui_.work_button)) return false;
+    if (!s.shown(ui_.shift)) return false;
+    s.tap(ui_.shift_table);
+    s.tap(ui_.shift_begin);
+    // Read the table once, then press its numbers in order. The cells stay from one table to
+    // the next, so their refs are made again only when the table's cells change.
+    const std::vector<std::string> ids = s.children(ui_.shift_grid);
+    if (ids != cell_ids_) {
+        cell_ids_ = ids;
+        cells_.clear();
+        cell_texts_.clear();
+        for (const std::string& id : ids) {
+            cells_.emplace_back(id);
+            cell_texts_.emplace_back(id + "/text");
+        }
     }
-    for (int v = 1; v <= cells; ++v) s.tap(cell_of[v]);
-    if (!s.tap("game/shift/menu/exit")) s.tap("game/shift/menu/exit_with");
+    static const Ref kNoCell;
+    std::array<const Ref*, 26> cell_of{};
+    cell_of.fill(&kNoCell);
+    const int cells = static_cast<int>(cells_.size());
+    for (int c = 0; c < cells; ++c) {
+        const long long v = s.number(cell_texts_[c]);
+        if (v >= 1 && v <= 25) cell_of[v] = &cells_[c];
+    }
+    for (int v = 1; v <= cells; ++v) s.tap(*cell_of[v]);
+    if (!s.tap(ui_.shift_exit)) s.tap(ui_.shift_exit_with);
     return true;
 }
 
@@ -186,12 +221,11 @@ void Householder::Work(Screen& s, long long health_floor) {
 void Householder::Climb(Screen& s) {
     // A sensible player's next rung once housed: one village of its own.
     if (has_village_ || owned(s, 8) < 1) return;
-    if (!open_tab(s, "business") || !s.tap("game/business/build_button")) return;
-    const std::string b = "game/business_build/";
-    has_village_ = s.number(b + "selo/count") + s.number(b + "town/count") > 0;
-    if (!has_village_ && money(s) - Keep(s) > -s.number(b + "selo/buy/text") + 10 * upkeep(s) + 200)
-        has_village_ = s.tap(b + "selo/buy");
-    s.tap(b + "back");
+    if (!open_tab(s, "business") || !s.tap(ui_.build_button)) return;
+    has_village_ = s.number(ui_.selo_count) + s.number(ui_.town_count) > 0;
+    if (!has_village_ && money(s) - Keep(s) > -s.number(ui_.selo_price) + 10 * upkeep(s) + 200)
+        has_village_ = s.tap(ui_.selo_buy);
+    s.tap(ui_.build_back);
 }
 
 long long Householder::best_pay(Screen& s) const {

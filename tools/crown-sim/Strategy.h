@@ -45,6 +45,7 @@ struct Item {
 // work the best shift the glory allows while health lasts.
 class Householder : public Strategy {
 public:
+    Householder();
     void Day(Screen& s) override;
 
 protected:
@@ -77,14 +78,14 @@ protected:
     // One work shift of the kind shown at (row, item), played on the table of numbers.
     bool shift(Screen& s, int row, int item);
 
-    long long money(Screen& s) const { return s.number("game/top_bar/money_text"); }
-    long long health(Screen& s) const { return s.number("game/top_bar/health_text"); }
-    long long glory(Screen& s) const { return s.number("game/top_bar/glory_text"); }
-    long long reserve(Screen& s) const { return s.number("game/player/reserve"); }
+    long long money(Screen& s) const { return s.number(ui_.money); }
+    long long health(Screen& s) const { return s.number(ui_.health); }
+    long long glory(Screen& s) const { return s.number(ui_.glory); }
+    long long reserve(Screen& s) const { return s.number(ui_.reserve); }
     // The day's upkeep as the home screen's balance shows it.
-    long long upkeep(Screen& s) const { return s.number("game/player/balance/minus_money"); }
-    long long income(Screen& s) const { return s.number("game/player/balance/plus_money"); }
-    long long health_gain(Screen& s) const { return s.number("game/player/balance/plus_health"); }
+    long long upkeep(Screen& s) const { return s.number(ui_.minus_money); }
+    long long income(Screen& s) const { return s.number(ui_.plus_money); }
+    long long health_gain(Screen& s) const { return s.number(ui_.plus_health); }
 
     // The household's purchases: the next food, clothes, remedy and home worth their upkeep.
     void Household(Screen& s);
@@ -102,6 +103,41 @@ protected:
     long long health_need_ = 0;
 
 private:
+    // The nodes the household reads and taps, kept from one day to the next.
+    struct Tab {
+        Ref page, button;
+    };
+    struct Row {
+        Ref open, name;
+    };
+    struct Nodes {
+        Tab tabs[6];  // being, belong, business, work, player, power
+        Row rows[15];
+        Ref money{"game/top_bar/money_text"}, health{"game/top_bar/health_text"},
+            glory{"game/top_bar/glory_text"}, reserve{"game/player/reserve"},
+            minus_money{"game/player/balance/minus_money"},
+            plus_money{"game/player/balance/plus_money"},
+            plus_health{"game/player/balance/plus_health"};
+        Ref buy{"game/buy"}, left{"game/buy/left"}, right{"game/buy/right"}, name{"game/buy/name"},
+            buy_button{"game/buy/buy_button"}, buy_text{"game/buy/buy_button/text"},
+            work_button{"game/buy/work_button"}, description{"game/buy/description/text"};
+        // The card's lines: health, glory, money, strength; each shown and its text.
+        Ref lines[4], line_texts[4];
+        Ref shift{"game/shift"}, shift_table{"game/shift/choice/table"},
+            shift_begin{"game/shift/menu/begin"}, shift_grid{"game/shift/table/grid"},
+            shift_exit{"game/shift/menu/exit"}, shift_exit_with{"game/shift/menu/exit_with"};
+        Ref build_button{"game/business/build_button"},
+            selo_count{"game/business_build/selo/count"},
+            town_count{"game/business_build/town/count"},
+            selo_price{"game/business_build/selo/buy/text"},
+            selo_buy{"game/business_build/selo/buy"}, build_back{"game/business_build/back"};
+    };
+    Nodes ui_;
+    // The table of numbers' cells as last seen, and their numbers.
+    std::vector<std::string> cell_ids_;
+    std::vector<Ref> cells_, cell_texts_;
+
+    const Tab* tab(const char* name) const;
     void Learn(Screen& s);
     bool learned_ = false;
     int days_ = 0;
