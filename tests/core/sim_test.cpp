@@ -11,8 +11,10 @@
 #include "Simulator.h"
 #include "Strategy.h"
 #include "engine/Process.h"
+#include "engine/Scene.h"
 #include "session/TestMode.h"
 #include "stats/Data_Money.h"
+#include "ui/UiModel.h"
 
 namespace crown::sim {
 namespace {
@@ -134,6 +136,30 @@ TEST(Screen, ReachesOnlyWhatAPlayerCanTap) {
     EXPECT_TRUE(s.tap("game/day_report/close"));
     EXPECT_EQ(game.process->state<Data_Money::Shared>().day, day);
     EXPECT_TRUE(s.can_tap("game/tabs/being"));
+}
+
+// A node the player keeps is looked for again once nodes come and go, and in a scene loaded anew.
+TEST(Screen, AKeptNodeFollowsTheScreenAsItChanges) {
+    auto store = std::make_unique<MemoryPrefStore>();
+    probe::write_continuing_game(*store);
+    probe::Game game = probe::make_game(std::move(store), CROWN_TEST_ASSETS, 1);
+    ASSERT_TRUE(probe::continue_game(*game.process));
+    Screen s(*game.process);
+    const Ref health("game/top_bar/health_text"), tab("game/tabs/being");
+    ASSERT_FALSE(s.text(health).empty());
+    ASSERT_TRUE(s.can_tap(tab));
+    ui::UiModel& ui = game.process->scene()->ui();
+    ui.Destroy(health.id());
+    EXPECT_EQ(s.text(health), "");
+    ui.Add<ui::Label>(health.id()).SetText("Health: 77");
+    EXPECT_EQ(s.number(health), 77);
+    ui.Destroy(tab.id());
+    EXPECT_FALSE(s.can_tap(tab));
+    EXPECT_FALSE(s.tap(tab));
+    game.process->scenes().LoadNow(kGameScene);
+    EXPECT_NE(s.text(health), "Health: 77");
+    EXPECT_TRUE(s.tap(tab));
+    EXPECT_TRUE(s.shown("game/being"));
 }
 
 TEST(SimulateCommand, ReportsEachStrategyAndRefusesBadOptions) {
