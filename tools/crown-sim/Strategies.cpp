@@ -69,11 +69,18 @@ bool Householder::open_tab(Screen& s, const char* name) {
 }
 
 bool Householder::open_row(Screen& s, int row) {
+    card_row_ = 0;
     if (!open_tab(s, tab_of(row))) return false;
-    return s.tap(ui_.rows[row].open) && s.shown(ui_.buy);
+    if (!s.tap(ui_.rows[row].open) || !s.shown(ui_.buy)) return false;
+    card_row_ = row;
+    return true;
 }
 
 bool Householder::open_item(Screen& s, int row, int item) {
+    // The card shown already, as after a shift of the same work.
+    if (row == card_row_ && !shop_[row][item].name.empty() && s.shown(ui_.buy) &&
+        s.text(ui_.name) == shop_[row][item].name)
+        return true;
     if (!open_row(s, row)) return false;
     for (int i = 0; i < 5 && s.can_tap(ui_.left); ++i) s.tap(ui_.left);
     for (int i = 0; i < item; ++i) {
@@ -112,16 +119,22 @@ void Householder::Learn(Screen& s) {
 }
 
 int Householder::owned(Screen& s, int row) {
+    if (owned_[row] != kUnread) return owned_[row];
     if (!open_tab(s, tab_of(row))) return -1;
     const std::string& name = s.text(ui_.rows[row].name);
+    owned_[row] = -1;
     for (int i = 0; i < row_size(row); ++i) {
-        if (!shop_[row][i].name.empty() && shop_[row][i].name == name) return i;
+        if (!shop_[row][i].name.empty() && shop_[row][i].name == name) {
+            owned_[row] = i;
+            break;
+        }
     }
-    return -1;
+    return owned_[row];
 }
 
 bool Householder::buy(Screen& s, int row, int item) {
     if (!open_item(s, row, item)) return false;
+    forget_owned();
     if (!starts_with(s.text(ui_.buy_text), "Buy")) return false;
     return s.tap(ui_.buy_button) && !starts_with(s.text(ui_.buy_text), "Buy");
 }
@@ -239,10 +252,13 @@ long long Householder::best_pay(Screen& s) const {
 }
 
 void Householder::Day(Screen& s) {
+    forget_owned();
     if (!learned_ && (days_++ % 10) == 0) Learn(s);
     // What a shift would pay today, whether or not one is worked.
     shift_pay_ = std::max(shift_pay_, best_pay(s));
     Manage(s);
+    // The strategy's own business may have won or lost things.
+    forget_owned();
     Household(s);
     Climb(s);
     if (Works(s)) Work(s, 15);

@@ -71,8 +71,10 @@ protected:
     bool open_tab(Screen& s, const char* tab);
     bool open_row(Screen& s, int row);
     bool open_item(Screen& s, int row, int item);
-    // The item of the row owned now (by the card's name), -1 for none.
+    // The item of the row owned now (by the card's name), -1 for none. Read once a day and
+    // after each purchase; a strategy whose own doings change what is owned forgets it.
     int owned(Screen& s, int row);
+    void forget_owned() { owned_.fill(kUnread); }
     // Buys item `item` of `row` when the money allows; true when bought.
     bool buy(Screen& s, int row, int item);
     // One work shift of the kind shown at (row, item), played on the table of numbers.
@@ -138,6 +140,10 @@ private:
     std::vector<Ref> cells_, cell_texts_;
 
     const Tab* tab(const char* name) const;
+    static constexpr int kUnread = -2;
+    std::array<int, 15> owned_{};
+    // The row whose card the buy screen shows, 0 when none is known.
+    int card_row_ = 0;
     void Learn(Screen& s);
     bool learned_ = false;
     int days_ = 0;
