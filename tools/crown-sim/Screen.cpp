@@ -33,13 +33,32 @@ std::size_t number_start(std::string_view t, bool& negative) {
     return t.size();
 }
 
+// The developer's own buttons are no player's.
+bool playable(std::string_view id) {
+    return id.find("/test_") == std::string_view::npos &&
+           id.find("developer") == std::string_view::npos;
+}
+
+const std::string& text_of(const ui::Node* n) {
+    if (n == nullptr) return kNone;
+    if (n->kind() == ui::Kind::Label) return static_cast<const ui::Label*>(n)->text();
+    if (n->kind() == ui::Kind::InputField) return static_cast<const ui::InputField*>(n)->text();
+    return kNone;
+}
+
+std::vector<std::string> shown_children(const ui::Node* n) {
+    std::vector<std::string> out;
+    if (n != nullptr) {
+        for (const ui::Node* c : n->children()) {
+            if (c->active_in_hierarchy()) out.push_back(c->id());
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-Ref::Ref(std::string id) : id_(std::move(id)) {
-    // The developer's own buttons are no player's.
-    playable_ =
-        id_.find("/test_") == std::string::npos && id_.find("developer") == std::string::npos;
-}
+Ref::Ref(std::string id) : id_(std::move(id)), playable_(playable(id_)) {}
 
 Screen::Screen(Process& process) : process_(process) {
     auto watch = [this](Scene& scene) {
@@ -88,59 +107,66 @@ const ui::Node* Screen::cover() const {
     return nullptr;
 }
 
-ui::Button* Screen::tappable(const Ref& ref) const {
-    if (!ref.playable_) return nullptr;
-    ui::Node* n = node(ref);
-    if (n == nullptr || n->kind() != ui::Kind::Button) return nullptr;
+ui::Node* Screen::node(std::string_view id) const {
+    Scene* s = process_.scene();
+    return s == nullptr ? nullptr : s->ui().find(id);
+}
+
+ui::Button* Screen::tappable(ui::Node* n, std::string_view id, bool playable) const {
+    if (!playable || n == nullptr || n->kind() != ui::Kind::Button) return nullptr;
     auto* b = static_cast<ui::Button*>(n);
     if (!b->clickable()) return nullptr;
     const ui::Node* c = cover();
-    return c == nullptr || under(ref.id_, c->id()) ? b : nullptr;
+    return c == nullptr || under(id, c->id()) ? b : nullptr;
 }
 
-bool Screen::can_tap(const Ref& ref) const {
-    return tappable(ref) != nullptr;
-}
-
-bool Screen::tap(const Ref& ref) {
-    const std::string& id = ref.id_;
-    ui::Button* b = tappable(ref);
+bool Screen::tap(ui::Node* n, std::string_view id, bool playable) {
+    ui::Button* b = tappable(n, id, playable);
     if (b == nullptr) {
-        if (trace) std::fprintf(stderr, "  cannot tap %s\n", id.c_str());
+        if (trace) std::fprintf(stderr, "  cannot tap %.*s\n", int(id.size()), id.data());
         return false;
     }
-    if (trace) std::fprintf(stderr, "tap %s\n", id.c_str());
+    if (trace) std::fprintf(stderr, "tap %.*s\n", int(id.size()), id.data());
     b->Click();
     process_.AfterInput();
     return true;
+}
+
+bool Screen::can_tap(const Ref& ref) const {
+    return ref.playable_ && tappable(node(ref), ref.id_, true) != nullptr;
+}
+bool Screen::can_tap(std::string_view id) const {
+    return playable(id) && tappable(node(id), id, true) != nullptr;
+}
+bool Screen::tap(const Ref& ref) {
+    return tap(ref.playable_ ? node(ref) : nullptr, ref.id_, ref.playable_);
+}
+bool Screen::tap(std::string_view id) {
+    const bool p = playable(id);
+    return tap(p ? node(id) : nullptr, id, p);
 }
 
 bool Screen::shown(const Ref& ref) const {
     ui::Node* n = node(ref);
     return n != nullptr && n->active_in_hierarchy();
 }
-
-const std::string& Screen::text(const Ref& ref) const {
-    ui::Node* n = node(ref);
-    if (n == nullptr) return kNone;
-    if (n->kind() == ui::Kind::Label) return static_cast<ui::Label*>(n)->text();
-    if (n->kind() == ui::Kind::InputField) return static_cast<ui::InputField*>(n)->text();
-    return kNone;
+bool Screen::shown(std::string_view id) const {
+    ui::Node* n = node(id);
+    return n != nullptr && n->active_in_hierarchy();
 }
 
+const std::string& Screen::text(const Ref& ref) const {
+    return text_of(node(ref));
+}
 const std::string& Screen::text(std::string_view id) const {
-    // The text lives in the node, not in the passing ref.
-    return text(Ref(std::string(id)));
+    return text_of(node(id));
 }
 
 std::vector<std::string> Screen::children(const Ref& ref) const {
-    std::vector<std::string> out;
-    if (ui::Node* n = node(ref)) {
-        for (const ui::Node* c : n->children()) {
-            if (c->active_in_hierarchy()) out.push_back(c->id());
-        }
-    }
-    return out;
+    return shown_children(node(ref));
+}
+std::vector<std::string> Screen::children(std::string_view id) const {
+    return shown_children(node(id));
 }
 
 long long Screen::parse_int(std::string_view t) {
@@ -197,13 +223,19 @@ double Screen::real(const Ref& ref) const {
 }
 
 bool Screen::type(const Ref& ref, std::string_view value) {
-    ui::Node* n = node(ref);
+    return type(node(ref), ref.id_, value);
+}
+bool Screen::type(std::string_view id, std::string_view value) {
+    return type(node(id), id, value);
+}
+
+bool Screen::type(ui::Node* n, std::string_view id, std::string_view value) {
     if (n == nullptr || n->kind() != ui::Kind::InputField || !n->active_in_hierarchy())
         return false;
     auto& f = static_cast<ui::InputField&>(*n);
     if (!f.interactable()) return false;
     const ui::Node* c = cover();
-    if (c != nullptr && !under(ref.id_, c->id())) return false;
+    if (c != nullptr && !under(id, c->id())) return false;
     f.Select();
     f.SetText(value);
     f.EndEdit();

@@ -59,18 +59,14 @@ public:
     bool type(const Ref& ref, std::string_view text);
 
     // The same by id, for a node read or tapped once.
-    bool tap(std::string_view id) { return tap(Ref(std::string(id))); }
-    bool can_tap(std::string_view id) const { return can_tap(Ref(std::string(id))); }
-    bool shown(std::string_view id) const { return shown(Ref(std::string(id))); }
+    bool tap(std::string_view id);
+    bool can_tap(std::string_view id) const;
+    bool shown(std::string_view id) const;
     const std::string& text(std::string_view id) const;
-    long long number(std::string_view id) const { return number(Ref(std::string(id))); }
-    double real(std::string_view id) const { return real(Ref(std::string(id))); }
-    std::vector<std::string> children(std::string_view id) const {
-        return children(Ref(std::string(id)));
-    }
-    bool type(std::string_view id, std::string_view text) {
-        return type(Ref(std::string(id)), text);
-    }
+    long long number(std::string_view id) const { return parse_int(text(id)); }
+    double real(std::string_view id) const { return parse_real(text(id)); }
+    std::vector<std::string> children(std::string_view id) const;
+    bool type(std::string_view id, std::string_view text);
     // Lets time pass, in frames no longer than `frame`.
     void wait(double seconds, double frame = 1.0);
 
@@ -84,8 +80,11 @@ public:
 
 private:
     ui::Node* node(const Ref& ref) const;
-    // The button a tap on `ref` would reach, or nullptr.
-    ui::Button* tappable(const Ref& ref) const;
+    ui::Node* node(std::string_view id) const;
+    // The button a tap on node `n` of that id would reach, or nullptr.
+    ui::Button* tappable(ui::Node* n, std::string_view id, bool playable) const;
+    bool tap(ui::Node* n, std::string_view id, bool playable);
+    bool type(ui::Node* n, std::string_view id, std::string_view text);
     // Counts a change of the screen's shape: every kept node is looked for again.
     void reshaped();
     // The screen drawn over the others that is shown now, or nullptr.
