@@ -485,6 +485,31 @@ private:
 // It remembers what each row of battles paid.
 class Warlord final : public Householder {
 public:
+    Warlord() {
+        const char* kinds[3] = {"peasant", "regular", "soldat"};
+        for (int k = 0; k < 3; ++k) {
+            const std::string a = std::string("game/army/") + kinds[k];
+            Kind& kind = kinds_[k];
+            kind.about = Ref(a + "/about");
+            kind.count = Ref(a + "/count");
+            for (int b = 1; b <= 3; ++b) {
+                const std::string n = std::to_string(b);
+                kind.buy[b] = Ref(a + "/buy_" + n);
+                kind.buy_text[b] = Ref(a + "/buy_" + n + "/text");
+                kind.sell[b] = Ref(a + "/sell_" + n);
+                kind.sell_text[b] = Ref(a + "/sell_" + n + "/text");
+            }
+        }
+        for (int c = 1; c <= 27; ++c) {
+            const std::string id = "game/battle/card_" + std::to_string(c);
+            cards_[c] = {Ref(id), Ref(id + "/health"), Ref(id + "/strength")};
+        }
+        for (int v = 1; v <= 4; ++v) {
+            const std::string id = "game/vassals/vassal_" + std::to_string(v);
+            vassals_[v] = {Ref(id), Ref(id + "/loyalty"), Ref(id + "/loyalty_change")};
+        }
+        for (int t = 1; t <= 14; ++t) techs_[t] = Ref("game/tech/tech_" + std::to_string(t));
+    }
     std::string name() const override { return "warlord"; }
 
 protected:
@@ -503,6 +528,17 @@ protected:
 
 private:
     static int row_of(int card) { return card <= 24 ? (card - 1) / 3 + 1 : card - 16; }
+
+    // The nodes of one kind of soldier on the army screen; steps 1 to 3.
+    struct Kind {
+        Ref about, count;
+        Ref buy[4], buy_text[4], sell[4], sell_text[4];
+    };
+    Kind& kind_of(const char* kind) {
+        return kinds_[std::strcmp(kind, "peasant") == 0   ? 0
+                      : std::strcmp(kind, "regular") == 0 ? 1
+                                                          : 2];
+    }
 
     void Arm(Screen& s) {
         const long long earnings = std::max<long long>(2 * shift_pay_ + income(s), 20);
@@ -527,11 +563,9 @@ private:
 
     // The largest of the three steps a kind's buttons show ("+1", "+10", "+100", larger from
     // title 7 on) that is no more than `n`; 0 when none is.
-    static int step_for(Screen& s, const std::string& kind, const char* sign, long long n,
-                        long long* size) {
+    static int step_for(Screen& s, const Ref* texts, long long n, long long* size) {
         for (int b = 3; b >= 1; --b) {
-            const std::string id = kind + "/" + sign + "_" + std::to_string(b);
-            const long long k = std::abs(s.number(id + "/text"));
+            const long long k = std::abs(s.number(texts[b]));
             if (k > 0 && k <= n) {
                 *size = k;
                 return b;
@@ -542,10 +576,10 @@ private:
 
     // Buys soldiers of one kind, in the steps the screen offers, up to `want` or the room.
     void Levy(Screen& s, const char* kind, long long want, long long spare_money) {
-        const std::string a = std::string("game/army/") + kind;
-        const long long price = Screen::parse_int(s.text(a + "/about"));
+        const Kind& a = kind_of(kind);
+        const long long price = Screen::parse_int(s.text(a.about));
         for (int i = 0; i < 100 && want > 0; ++i) {
-            const std::string c = s.text(a + "/count");
+            const std::string& c = s.text(a.count);
             const auto slash = c.find('/');
             const long long room =
                 slash == std::string::npos
@@ -554,20 +588,20 @@ private:
             const long long spare = money(s) - spare_money;
             const long long n = std::min({want, room, price > 0 ? spare / price : 0});
             long long size = 0;
-            const int b = step_for(s, a, "buy", n, &size);
-            if (b == 0 || !s.tap(a + "/buy_" + std::to_string(b))) break;
+            const int b = step_for(s, a.buy_text, n, &size);
+            if (b == 0 || !s.tap(a.buy[b])) break;
             want -= size;
         }
     }
 
     // Dismisses soldiers of one kind, `n` at most, in the steps the screen offers.
     void Dismiss(Screen& s, const char* kind, long long n) {
-        const std::string a = std::string("game/army/") + kind;
+        const Kind& a = kind_of(kind);
         for (int i = 0; i < 100 && n > 0; ++i) {
             long long size = 0;
             const int b =
-                step_for(s, a, "sell", std::min(n, Screen::parse_int(s.text(a + "/count"))), &size);
-            if (b == 0 || !s.tap(a + "/sell_" + std::to_string(b))) break;
+                step_for(s, a.sell_text, std::min(n, Screen::parse_int(s.text(a.count))), &size);
+            if (b == 0 || !s.tap(a.sell[b])) break;
             n -= size;
         }
     }
@@ -621,7 +655,7 @@ private:
         // Learning, one art at a time, the first that can be begun and paid.
         if (s.tap("game/power/tech_button")) {
             for (int n = 1; n <= 14; ++n) {
-                const std::string t = "game/tech/tech_" + std::to_string(n);
+                const Ref& t = techs_[n];
                 if (!s.tap(t) || s.shown("game/tech/box/done") || !s.shown("game/tech/box/invite"))
                     continue;
                 // Save for an art once the glory is there.
@@ -642,10 +676,10 @@ private:
     void Vassals(Screen& s) {
         if (!open_tab(s, "power") || !s.tap("game/power/vassals_button")) return;
         for (int n = 1; n <= 4; ++n) {
-            const std::string v = "game/vassals/vassal_" + std::to_string(n);
+            const Ref& v = vassals_[n].button;
             if (!s.can_tap(v)) continue;
-            const double loyalty = s.real(v + "/loyalty");
-            const double drift = s.real(v + "/loyalty_change");
+            const double loyalty = s.real(vassals_[n].loyalty);
+            const double drift = s.real(vassals_[n].drift);
             s.tap(v);
             if (want_vassals_ && loyalty > 40) {
                 s.tap("game/vassals/demand_5");
@@ -667,12 +701,12 @@ private:
         want_vassals_ = false;
         goal_ = 0;
         for (int card = 27; card >= 1; --card) {
-            const std::string c = "game/battle/card_" + std::to_string(card);
-            if (!s.can_tap(c)) continue;
+            const Card& c = cards_[card];
+            if (!s.can_tap(c.button)) continue;
             const int row = row_of(card);
-            const long long cost = -s.number(c + "/health");
-            const long long top = range_max(s.text(c + "/strength"));
-            const long long bottom = Screen::parse_int(s.text(c + "/strength"));
+            const long long cost = -s.number(c.health);
+            const long long top = range_max(s.text(c.strength));
+            const long long bottom = Screen::parse_int(s.text(c.strength));
             // A war is worth a risk at two chances in three: its first win opens the next.
             const bool war = row >= 9;
             const bool likely = war && top > bottom && strength > bottom &&
@@ -709,7 +743,7 @@ private:
             s.tap("game/battle/back");
             return;
         }
-        s.tap("game/battle/card_" + std::to_string(best));
+        s.tap(cards_[best].button);
         if (!s.tap("game/battle/dialog/begin_button")) {
             s.tap("game/battle/dialog/return");
             s.tap("game/battle/back");
@@ -723,6 +757,16 @@ private:
         fought_today_ = s.tap("game/battle/dialog/final_button");
     }
 
+    struct Card {
+        Ref button, health, strength;
+    };
+    struct Vassal {
+        Ref button, loyalty, drift;
+    };
+    Kind kinds_[3];
+    Card cards_[28];
+    Vassal vassals_[5];
+    Ref techs_[15];
     bool fought_today_ = false;
     bool want_vassals_ = false;
     long long army_ = 0, goal_ = 0, bleed_ = 0, saving_ = 0;
