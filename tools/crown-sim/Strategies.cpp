@@ -280,7 +280,16 @@ public:
 // working the shifts while it walks. It remembers the prices it has seen in each city.
 class Trader final : public Householder {
 public:
-    explicit Trader(unsigned long long seed) : dice_(seed * 2654435761ULL + 1) {}
+    explicit Trader(unsigned long long seed) : dice_(seed * 2654435761ULL + 1) {
+        for (int g = 1; g <= 10; ++g) {
+            const std::string row = "game/inventar/goods_" + std::to_string(g);
+            goods_[g] = {Ref(row), Ref(row + "/sell"), Ref(row + "/buy"), Ref(row + "/amount")};
+        }
+        for (int c = 1; c <= 11; ++c) {
+            const std::string id = "game/map/city_" + std::to_string(c);
+            cities_[c] = {Ref(id), Ref(id + "/highlight")};
+        }
+    }
     std::string name() const override { return "trader"; }
 
 protected:
@@ -303,24 +312,21 @@ protected:
         const int city = city_index(s.text("game/inventar/city_name"));
         if (city < 0) return;
         for (int g = 1; g <= 10; ++g) {
-            const std::string row = "game/inventar/goods_" + std::to_string(g);
-            sell_[city][g] = s.real(row + "/sell");
-            buy_[city][g] = s.real(row + "/buy");
+            sell_[city][g] = s.real(goods_[g].sell);
+            buy_[city][g] = s.real(goods_[g].buy);
             seen_[city] = true;
         }
         // Sell what pays here.
         for (int g = 1; g <= 10; ++g) {
-            const std::string row = "game/inventar/goods_" + std::to_string(g);
-            if (s.number(row + "/amount") <= 0) continue;
+            if (s.number(goods_[g].amount) <= 0) continue;
             if (sell_[city][g] < paid_[g] && stale_ < 3) continue;
-            s.tap(row);
+            s.tap(goods_[g].row);
             s.tap("game/inventar/box/auto");
             s.tap("game/inventar/box/sell");
         }
         carrying_ = false;
         for (int g = 1; g <= 10; ++g) {
-            if (s.number("game/inventar/goods_" + std::to_string(g) + "/amount") > 0)
-                carrying_ = true;
+            if (s.number(goods_[g].amount) > 0) carrying_ = true;
         }
         stale_ = carrying_ ? stale_ + 1 : 0;
         s.tap("game/inventar/back");
@@ -371,8 +377,7 @@ private:
         if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return out;
         const int here = city_index(s.text("game/business/city_name"));
         for (int c = 1; c <= 11; ++c) {
-            if (c != here && s.shown("game/map/city_" + std::to_string(c) + "/highlight"))
-                out.push_back(c);
+            if (c != here && s.shown(cities_[c].highlight)) out.push_back(c);
         }
         s.tap("game/map/back");
         return out;
@@ -389,7 +394,7 @@ private:
         const long long can = static_cast<long long>((money(s) - 3 * upkeep(s) - 60) / price);
         const long long units = std::min(room, can);
         if (units > 0) {
-            s.tap("game/inventar/goods_" + std::to_string(good));
+            s.tap(goods_[good].row);
             s.type("game/inventar/box/amount", std::to_string(units));
             if (s.tap("game/inventar/box/buy")) {
                 paid_[good] = price;
@@ -400,10 +405,18 @@ private:
     }
     void go(Screen& s, int city) {
         if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return;
-        s.tap("game/map/city_" + std::to_string(city));
+        s.tap(cities_[city].button);
         s.tap("game/map/back");
     }
 
+    struct Goods {
+        Ref row, sell, buy, amount;
+    };
+    struct City {
+        Ref button, highlight;
+    };
+    Goods goods_[11];
+    City cities_[12];
     unsigned long long dice_;
     double sell_[12][11]{}, buy_[12][11]{}, paid_[11]{};
     bool seen_[12]{};
