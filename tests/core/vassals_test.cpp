@@ -149,6 +149,12 @@ TEST(Vassals, TakingMoneyFromADisloyalVassalStartsARebellion) {
         EXPECT_FALSE(w.card_shown(n));
         EXPECT_TRUE(w.card_shown(n == 1 ? 2 : 1));
         EXPECT_FALSE(w.scene().ui().node("game/vassals/positive").active());
+        // Choosing another vassal and going back to the list keeps the rebel away.
+        const int other = n == 1 ? 2 : 1;
+        w.panel().Choice_Vassal(other);
+        w.panel().Choice_Vassal(other);
+        EXPECT_FALSE(w.card_shown(n));
+        EXPECT_TRUE(w.card_shown(other));
     }
 }
 

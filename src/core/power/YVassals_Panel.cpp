@@ -137,9 +137,10 @@ void YVassals_Panel::Choice_Vassal(int num) {
     } else {
         ui::show(Positive_Panel, false);
         ui::show(Negative_Panel, false);
+        // A rebel's card stays hidden until the screen opens after his rebellion has ended.
         for (int n = 1; n <= kVassals; ++n) {
             const YVassals_One* v = vassal(n);
-            ui::show(Vassals[n - 1], v != nullptr && v->amount_fields > 0);
+            ui::show(Vassals[n - 1], v != nullptr && v->amount_fields > 0 && !v->rebelion);
         }
         vassal_choosen = false;
     }
