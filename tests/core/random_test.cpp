@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <set>
 
 #include "platform/Random.h"
@@ -36,6 +39,43 @@ TEST(SeededRandom, EmptyAndExtremeRanges) {
     for (int i = 0; i < 100; ++i) {
         int x = r.Range(INT_MIN, INT_MAX);
         EXPECT_LT(x, INT_MAX);
+    }
+}
+
+// The generator as it was first written, with plain divisions: every seed's game depends on
+// its draws staying exactly these.
+struct PlainDraws {
+    std::uint64_t state;
+    std::uint64_t next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    int range(int min, int max) {
+        const auto span = static_cast<std::uint64_t>(std::int64_t{max} - std::int64_t{min});
+        const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+        std::uint64_t r;
+        do {
+            r = next();
+        } while (r >= limit);
+        return static_cast<int>(std::int64_t{min} + static_cast<std::int64_t>(r % span));
+    }
+};
+
+TEST(SeededRandom, DrawsMatchThePlainDivisionForEverySpan) {
+    const int ranges[][2] = {{0, 1},       {1, 26},      {1, 10},      {-3, 4},
+                             {0, 1000},    {5, 1 << 20}, {0, INT_MAX}, {INT_MIN, INT_MAX},
+                             {INT_MIN, 0}, {-7, 1 << 30}};
+    for (std::uint64_t seed : {1ULL, 42ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+        SeededRandom r(seed);
+        PlainDraws plain{seed};
+        for (int i = 0; i < 20000; ++i) {
+            // Runs of one range, as the table draws, then a change of range.
+            const auto& range = ranges[(i / 7) % std::size(ranges)];
+            ASSERT_EQ(r.Range(range[0], range[1]), plain.range(range[0], range[1]))
+                << "seed " << seed << ", draw " << i;
+        }
     }
 }
 

@@ -14,17 +14,32 @@ std::uint64_t SeededRandom::next() {
     return z ^ (z >> 31);
 }
 
+std::uint64_t SeededRandom::mod_span(std::uint64_t r) const {
+    // The remainder is the fraction r / span scaled back by span: exact for every 64-bit r
+    // with a 128-bit reciprocal (spans of 1 give an inverse of 0, and 0 is right).
+    const unsigned __int128 fraction = inverse_ * r;
+    const auto low = static_cast<std::uint64_t>(fraction);
+    const auto high = static_cast<std::uint64_t>(fraction >> 64);
+    const unsigned __int128 carry = (static_cast<unsigned __int128>(low) * span_) >> 64;
+    return static_cast<std::uint64_t>((static_cast<unsigned __int128>(high) * span_ + carry) >> 64);
+}
+
 int SeededRandom::Range(int min, int max) {
     if (max <= min) return min;
     const std::uint64_t span =
         static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - static_cast<std::int64_t>(min));
-    // Rejection keeps every value equally likely.
-    const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+    if (span != span_) {
+        span_ = span;
+        inverse_ = ~static_cast<unsigned __int128>(0) / span + 1;
+        // Rejection keeps every value equally likely.
+        limit_ = UINT64_MAX - (UINT64_MAX % span);
+    }
     std::uint64_t r;
     do {
         r = next();
-    } while (r >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(r % span));
+    } while (r >= limit_);
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(mod_span(r)));
 }
 
 float SeededRandom::Range(float min, float max) {

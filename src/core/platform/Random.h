@@ -26,7 +26,14 @@ public:
 
 private:
     std::uint64_t next();
+    // r % span_ without a division: the table draws dozens of numbers in a row from one range,
+    // and a 64-bit division costs more than the generator itself.
+    std::uint64_t mod_span(std::uint64_t r) const;
     std::uint64_t state_;
+    // The last range's span, its rejection limit and its reciprocal (2^128 / span rounded up).
+    std::uint64_t span_ = 0;
+    std::uint64_t limit_ = 0;
+    unsigned __int128 inverse_ = 0;
 };
 
 // Plays back a script of draws, for tests: each draw takes the next scripted value, clamped into
