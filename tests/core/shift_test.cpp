@@ -290,6 +290,48 @@ TEST(SchulteTable, ThePressEffectFadesOutAndARebuildStopsIt) {
     EXPECT_EQ(w.text("game/shift/table/next"), "1");
 }
 
+// Effects of a table put away end on the next frame, leaving the cell as if they had played out.
+TEST(SchulteTable, EffectsOfAHiddenTableEndAtOnceAsIfPlayedOut) {
+    struct Look {
+        ui::Color image, text;
+        std::vector<std::pair<Vec2, ui::Color>> sparkles;
+    };
+    auto press_and_look = [](bool hide) {
+        ShiftWorld w;
+        w.open(0);
+        w.click("game/shift/choice/table");
+        w.click("game/shift/menu/begin");
+        ui::Button* one = w.cell(1);
+        one->Click();
+        w.process->Frame(1.0 / 60.0);
+        if (hide) {
+            w.scene().ui().find("game/shift")->SetActive(false);
+            w.process->Frame(1.0 / 60.0);
+            EXPECT_EQ(w.table().running_effects(), 0u);
+        } else {
+            for (int i = 0; i < 30; ++i) w.process->Frame(1.0 / 60.0);
+            EXPECT_EQ(w.table().running_effects(), 0u);
+        }
+        auto& ui = w.scene().ui();
+        Look look{
+            ui.image(one->id() + "/image").color(), ui.label(one->id() + "/text").color(), {}};
+        for (std::size_t i = 3; i < 6; ++i) {
+            auto* p = static_cast<ui::Image*>(one->children()[i]);
+            look.sparkles.emplace_back(p->position(), p->color());
+        }
+        return look;
+    };
+    const Look played = press_and_look(false), hidden = press_and_look(true);
+    EXPECT_FLOAT_EQ(played.image.a, 17.0f / 255.0f);
+    EXPECT_EQ(hidden.image, played.image);
+    EXPECT_EQ(hidden.text, played.text);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(hidden.sparkles[i].first.x, played.sparkles[i].first.x) << i;
+        EXPECT_EQ(hidden.sparkles[i].first.y, played.sparkles[i].first.y) << i;
+        EXPECT_EQ(hidden.sparkles[i].second, played.sparkles[i].second) << i;
+    }
+}
+
 // The cells of one table are those of the next of its size: nothing of the old table shows.
 TEST(SchulteTable, EachTableStartsFreshOverTheCellsOfTheLast) {
     ShiftWorld w;

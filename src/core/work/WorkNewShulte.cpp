@@ -234,6 +234,14 @@ void WorkNewShulte::begin(Effect effect) {
 }
 
 void WorkNewShulte::on_frame() {
+    if (effects_.empty()) return;
+    // Once the table is put away its effects play out unseen: they end at once, leaving the
+    // cells as their last frames would, and the next table resets the cells anyway.
+    if (!Grid_Field || !Grid_Field->active_in_hierarchy()) {
+        for (Effect& e : effects_) finish(e);
+        effects_.clear();
+        return;
+    }
     const std::uint64_t frame = process_.scheduler().frame_count();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
@@ -267,6 +275,47 @@ bool WorkNewShulte::step(Effect& e) {
     }
     ++e.step;
     return true;
+}
+
+void WorkNewShulte::finish(Effect& e) {
+    // The frames' own arithmetic, run ahead without touching the cell until the effect ends;
+    // a fade whose steps never land on zero would run for ever, and is cut short.
+    constexpr int kMaxFrames = 10000;
+    const Cell& c = cells_[e.address];
+    if (e.fade) {
+        int alpha = e.step, last = 0;
+        bool coloured = false;
+        for (int n = 0; n < kMaxFrames; ++n) {
+            alpha -= Fade_Velocity_Anim;
+            if (alpha == 0) break;
+            last = alpha;
+            coloured = true;
+        }
+        if (coloured) {
+            const ui::Color col = white(static_cast<float>(last) / 255.0f);
+            c.image->SetColor(col);
+            c.text->SetColor(col);
+        }
+        return;
+    }
+    const float v = e.speed;
+    const Vec2 moves[3] = {{v, v}, {-v, -v}, {-v, 0.0f}};
+    Vec2 at[3];
+    for (std::size_t i = 0; i < 3; ++i) at[i] = c.sparkles[i]->position();
+    bool moved = false;
+    ui::Color col;
+    for (int k = e.step; k - e.step < kMaxFrames && static_cast<float>(k - 1) * v < 10.0f * v;
+         ++k) {
+        col = white((10.0f * v - static_cast<float>(k) * v) / (10.0f * v));
+        for (std::size_t i = 0; i < 3; ++i)
+            at[i] = Vec2{at[i].x + moves[i].x, at[i].y + moves[i].y};
+        moved = true;
+    }
+    if (!moved) return;
+    for (std::size_t i = 0; i < 3; ++i) {
+        c.sparkles[i]->SetPosition(at[i]);
+        c.sparkles[i]->SetColor(col);
+    }
 }
 
 void WorkNewShulte::Fade(std::size_t address) {

@@ -126,6 +126,8 @@ private:
     void begin(Effect effect);
     // One step of an effect; false when it has ended.
     bool step(Effect& effect);
+    // Every frame left of an effect at once: the cell as the effect's last frame leaves it.
+    void finish(Effect& effect);
     void on_frame();
 
     Process& process_;
