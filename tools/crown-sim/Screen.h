@@ -70,6 +70,10 @@ public:
     // Lets time pass, in frames no longer than `frame`.
     void wait(double seconds, double frame = 1.0);
 
+    // Changes whenever a scene is loaded or nodes come or go; what was read of the screen's
+    // layout (which children a node has) holds while it stays the same.
+    unsigned long long shape() const { return shape_; }
+
     Process& process() { return process_; }
     // Writes every tap, and each refused one, to standard error.
     bool trace = false;

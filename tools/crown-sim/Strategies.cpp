@@ -82,8 +82,20 @@ bool Householder::open_item(Screen& s, int row, int item) {
         s.text(ui_.name) == shop_[row][item].name)
         return true;
     if (!open_row(s, row)) return false;
-    for (int i = 0; i < 5 && s.can_tap(ui_.left); ++i) s.tap(ui_.left);
-    for (int i = 0; i < item; ++i) {
+    // From the card the row opens at, when it is one already seen, straight to the item.
+    int at = -1;
+    const std::string& shown = s.text(ui_.name);
+    for (int i = 0; i < row_size(row) && !shop_[row][item].name.empty(); ++i) {
+        if (shop_[row][i].name == shown) at = i;
+    }
+    if (at < 0) {
+        for (int i = 0; i < 5 && s.can_tap(ui_.left); ++i) s.tap(ui_.left);
+        at = 0;
+    }
+    for (; at > item; --at) {
+        if (!s.tap(ui_.left)) return false;
+    }
+    for (; at < item; ++at) {
         if (!s.tap(ui_.right)) return false;
     }
     return shop_[row][item].name.empty() || s.text(ui_.name) == shop_[row][item].name;
@@ -146,14 +158,18 @@ bool Householder::shift(Screen& s, int row, int item) {
     s.tap(ui_.shift_begin);
     // Read the table once, then press its numbers in order. The cells stay from one table to
     // the next, so their refs are made again only when the table's cells change.
-    const std::vector<std::string> ids = s.children(ui_.shift_grid);
-    if (ids != cell_ids_) {
-        cell_ids_ = ids;
-        cells_.clear();
-        cell_texts_.clear();
-        for (const std::string& id : ids) {
-            cells_.emplace_back(id);
-            cell_texts_.emplace_back(id + "/text");
+    // Cells come and go only with a change of the screen's shape.
+    if (s.shape() != cells_shape_) {
+        cells_shape_ = s.shape();
+        const std::vector<std::string> ids = s.children(ui_.shift_grid);
+        if (ids != cell_ids_) {
+            cell_ids_ = ids;
+            cells_.clear();
+            cell_texts_.clear();
+            for (const std::string& id : ids) {
+                cells_.emplace_back(id);
+                cell_texts_.emplace_back(id + "/text");
+            }
         }
     }
     static const Ref kNoCell;

@@ -137,6 +137,7 @@ private:
     Nodes ui_;
     // The table of numbers' cells as last seen, and their numbers.
     std::vector<std::string> cell_ids_;
+    unsigned long long cells_shape_ = 0;
     std::vector<Ref> cells_, cell_texts_;
 
     const Tab* tab(const char* name) const;
