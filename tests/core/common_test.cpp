@@ -167,6 +167,8 @@ TEST(Text, MalformedUtf8BecomesOneReplacementPerBrokenSequence) {
     for (const auto& c : cases) {
         EXPECT_EQ(valid_utf8(c.in), c.out) << c.what;
         EXPECT_EQ(utf8_length(c.in), c.length) << c.what;
+        EXPECT_TRUE(utf8_length_at_least(c.in, c.length)) << c.what;
+        EXPECT_FALSE(utf8_length_at_least(c.in, c.length + 1)) << c.what;
         EXPECT_EQ(utf8_prefix(c.in, 2), utf8_prefix(c.out, 2)) << c.what;
     }
     // Ten thousand stray bytes are ten thousand characters, not none.

@@ -162,6 +162,12 @@ std::size_t utf8_length(std::string_view text) {
     return count;
 }
 
+bool utf8_length_at_least(std::string_view text, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < n; ++count) i += utf8_step(text, i).length;
+    return count >= n;
+}
+
 std::size_t invalid_utf8_at(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Step step = utf8_step(text, i);

@@ -44,6 +44,8 @@ std::string utf8_prefix(std::string_view text, int max_chars);
 
 // Number of characters (code points) in the text; a malformed sequence counts as one.
 std::size_t utf8_length(std::string_view text);
+// Whether the text has at least `n` characters, reading no further than the n-th.
+bool utf8_length_at_least(std::string_view text, std::size_t n);
 
 // Where the first byte that is not well-formed UTF-8 sits, or npos when all of it is (overlong
 // forms, surrogates and values past U+10FFFF are not).

@@ -55,7 +55,7 @@ void Buy_Item::Buy_Item_Update(int image_current, int current_number) {
     }
     if (Name) Name->SetText(shop.names_data[row - 1][current_number]);
     const std::string& d = shop.descript_data[row - 1][current_number];
-    if (Desription && utf8_length(d) > 2) Desription->SetText(d);
+    if (Desription && utf8_length_at_least(d, 3)) Desription->SetText(d);
 }
 
 void Buy_Item::Buy_Item_Open() {

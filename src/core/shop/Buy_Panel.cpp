@@ -166,7 +166,7 @@ void Buy_Panel::BP_Change(int row, int total, int current_number) {
     ui::set_text(BP_name_TMP, s_.names_data[r][c]);
     // Shorter than three letters means the item has no description, in any alphabet.
     const std::string& d = s_.descript_data[r][c];
-    const bool described = utf8_length(d) >= 3;
+    const bool described = utf8_length_at_least(d, 3);
     ui::show(BP_desription, described);
     if (described) ui::set_text(BP_desription_TMP, d);
 }

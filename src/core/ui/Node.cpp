@@ -98,7 +98,7 @@ void Group::SetGrid(Grid grid) {
 
 void Label::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::string(text);
+    text_.assign(text.data(), text.size());
     notify(Change::Text);
 }
 

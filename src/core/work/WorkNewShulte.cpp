@@ -1,6 +1,8 @@
 #include "work/WorkNewShulte.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "common/Numeric.h"
 #include "engine/Process.h"
@@ -17,7 +19,9 @@ namespace {
 constexpr int kMaxDraws = 10000;
 
 void set_number(ui::Label* l, int value) {
-    ui::set_text(l, std::to_string(value));
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    ui::set_text(l, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // White at the given opacity, as the effects colour their pictures.
@@ -283,13 +287,20 @@ void WorkNewShulte::finish(Effect& e) {
     constexpr int kMaxFrames = 10000;
     const Cell& c = cells_[e.address];
     if (e.fade) {
+        const int v = Fade_Velocity_Anim;
         int alpha = e.step, last = 0;
         bool coloured = false;
-        for (int n = 0; n < kMaxFrames; ++n) {
-            alpha -= Fade_Velocity_Anim;
-            if (alpha == 0) break;
-            last = alpha;
-            coloured = true;
+        if (v > 0 && alpha > 0 && alpha % v == 0) {
+            // Lowered to zero in whole steps: the last colour is one step above it.
+            coloured = alpha > v;
+            last = v;
+        } else {
+            for (int n = 0; n < kMaxFrames; ++n) {
+                alpha -= v;
+                if (alpha == 0) break;
+                last = alpha;
+                coloured = true;
+            }
         }
         if (coloured) {
             const ui::Color col = white(static_cast<float>(last) / 255.0f);
