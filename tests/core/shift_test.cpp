@@ -330,6 +330,20 @@ TEST(SchulteTable, EffectsOfAHiddenTableEndAtOnceAsIfPlayedOut) {
         EXPECT_EQ(hidden.sparkles[i].first.y, played.sparkles[i].first.y) << i;
         EXPECT_EQ(hidden.sparkles[i].second, played.sparkles[i].second) << i;
     }
+
+    // A fade that never reaches zero keeps running unseen too, until the next table.
+    ShiftWorld w;
+    w.open(0);
+    w.click("game/shift/choice/table");
+    w.click("game/shift/menu/begin");
+    w.table().Fade_Velocity_Anim = 16;
+    w.cell(1)->Click();
+    w.scene().ui().find("game/shift")->SetActive(false);
+    w.frames(1.0);
+    EXPECT_EQ(w.table().running_effects(), 1u);
+    const float a = w.scene().ui().image(w.cell(1)->id() + "/image").color().a;
+    w.frames(1.0);
+    EXPECT_NE(w.scene().ui().image(w.cell(1)->id() + "/image").color().a, a);
 }
 
 // The cells of one table are those of the next of its size: nothing of the old table shows.

@@ -240,16 +240,13 @@ void WorkNewShulte::begin(Effect effect) {
 void WorkNewShulte::on_frame() {
     if (effects_.empty()) return;
     // Once the table is put away its effects play out unseen: they end at once, leaving the
-    // cells as their last frames would, and the next table resets the cells anyway.
-    if (!Grid_Field || !Grid_Field->active_in_hierarchy()) {
-        for (Effect& e : effects_) finish(e);
-        effects_.clear();
-        return;
-    }
+    // cells as their last frames would.
+    const bool shown = Grid_Field != nullptr && Grid_Field->active_in_hierarchy();
     const std::uint64_t frame = process_.scheduler().frame_count();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         Effect& e = effects_[i];
+        if (!shown && finish(e)) continue;
         // An effect begun during this frame has had its step.
         if (e.frame == frame || step(e)) effects_[kept++] = e;
     }
@@ -281,52 +278,41 @@ bool WorkNewShulte::step(Effect& e) {
     return true;
 }
 
-void WorkNewShulte::finish(Effect& e) {
-    // The frames' own arithmetic, run ahead without touching the cell until the effect ends;
-    // a fade whose steps never land on zero would run for ever, and is cut short.
-    constexpr int kMaxFrames = 10000;
+bool WorkNewShulte::finish(Effect& e) {
+    // The frames' own arithmetic, run ahead without touching the cell until the effect ends.
+    // Effects that never end (a fade whose steps miss zero, sparkles with a negative speed)
+    // are left to run on, as they would on screen.
     const Cell& c = cells_[e.address];
     if (e.fade) {
         const int v = Fade_Velocity_Anim;
-        int alpha = e.step, last = 0;
-        bool coloured = false;
-        if (v > 0 && alpha > 0 && alpha % v == 0) {
-            // Lowered to zero in whole steps: the last colour is one step above it.
-            coloured = alpha > v;
-            last = v;
-        } else {
-            for (int n = 0; n < kMaxFrames; ++n) {
-                alpha -= v;
-                if (alpha == 0) break;
-                last = alpha;
-                coloured = true;
-            }
-        }
-        if (coloured) {
-            const ui::Color col = white(static_cast<float>(last) / 255.0f);
+        if (!(v > 0 && e.step > 0 && e.step % v == 0)) return false;
+        // Lowered to zero in whole steps: the last colour shown is one step above it.
+        if (e.step > v) {
+            const ui::Color col = white(static_cast<float>(v) / 255.0f);
             c.image->SetColor(col);
             c.text->SetColor(col);
         }
-        return;
+        return true;
     }
     const float v = e.speed;
+    if (v < 0.0f) return false;
     const Vec2 moves[3] = {{v, v}, {-v, -v}, {-v, 0.0f}};
     Vec2 at[3];
     for (std::size_t i = 0; i < 3; ++i) at[i] = c.sparkles[i]->position();
     bool moved = false;
     ui::Color col;
-    for (int k = e.step; k - e.step < kMaxFrames && static_cast<float>(k - 1) * v < 10.0f * v;
-         ++k) {
+    for (int k = e.step; static_cast<float>(k - 1) * v < 10.0f * v; ++k) {
         col = white((10.0f * v - static_cast<float>(k) * v) / (10.0f * v));
         for (std::size_t i = 0; i < 3; ++i)
             at[i] = Vec2{at[i].x + moves[i].x, at[i].y + moves[i].y};
         moved = true;
     }
-    if (!moved) return;
+    if (!moved) return true;
     for (std::size_t i = 0; i < 3; ++i) {
         c.sparkles[i]->SetPosition(at[i]);
         c.sparkles[i]->SetColor(col);
     }
+    return true;
 }
 
 void WorkNewShulte::Fade(std::size_t address) {

@@ -127,7 +127,8 @@ private:
     // One step of an effect; false when it has ended.
     bool step(Effect& effect);
     // Every frame left of an effect at once: the cell as the effect's last frame leaves it.
-    void finish(Effect& effect);
+    // False (and nothing done) for an effect that would never end.
+    bool finish(Effect& effect);
     void on_frame();
 
     Process& process_;
