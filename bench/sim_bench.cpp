@@ -13,7 +13,8 @@ namespace {
 void BM_SimulatedDays(benchmark::State& state, const std::string& strategy) {
     crown::sim::SimOptions o;
     o.strategy = strategy;
-    o.seed = 1;
+    // One game a thread, each on a seed of its own, as `--seeds` plays them.
+    o.seed = 1 + static_cast<unsigned long long>(state.thread_index());
     o.assets = CROWN_BENCH_ASSETS;
     o.check = false;
     crown::sim::Simulation sim(o);
@@ -33,10 +34,28 @@ void BM_SimulatedDays(benchmark::State& state, const std::string& strategy) {
     state.counters["days_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+// One game alone: the pace of a single game. Then eight at once, as the simulator plays its
+// seeds: the days of all of them a second of the wall clock.
 BENCHMARK_CAPTURE(BM_SimulatedDays, worker, std::string("worker"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SimulatedDays, trader, std::string("trader"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SimulatedDays, landlord, std::string("landlord"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SimulatedDays, warlord, std::string("warlord"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulatedDays, worker, std::string("worker"))
+    ->Threads(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulatedDays, trader, std::string("trader"))
+    ->Threads(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulatedDays, landlord, std::string("landlord"))
+    ->Threads(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulatedDays, warlord, std::string("warlord"))
+    ->Threads(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,9 @@
 // could reach it, and the command's options and outputs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "ProbeGame.h"
@@ -185,6 +188,19 @@ TEST(SimulateCommand, ReportsEachStrategyAndRefusesBadOptions) {
     EXPECT_NE(out.find("median first day over 2 seeds"), std::string::npos) << out;
     EXPECT_EQ(out.find("trader"), std::string::npos);
 
+    // Games played at once give the report and the rows of games played one after another.
+    const auto csv = (std::filesystem::temp_directory_path() / "crown_sim_jobs.csv").string();
+    auto played_with = [&](const char* jobs) {
+        EXPECT_EQ(run({"--days", "20", "--seeds", "2", "--jobs", jobs, "--csv", csv}, out, err), 0)
+            << err;
+        std::ifstream f(csv);
+        return out + std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string alone = played_with("1"), together = played_with("8");
+    EXPECT_EQ(together, alone);
+    EXPECT_NE(alone.find("# warlord seed 2\n" + std::string(csv_header())), std::string::npos);
+    std::filesystem::remove(csv);
+
     const struct {
         std::vector<std::string> args;
         const char* says;
@@ -193,6 +209,7 @@ TEST(SimulateCommand, ReportsEachStrategyAndRefusesBadOptions) {
         {{"--days"}, "--days needs a value"},
         {{"--days", "-4"}, "bad day count"},
         {{"--seed", "x"}, "bad seed"},
+        {{"--jobs", "many"}, "bad job count"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--csv", "/no/such/folder/out.csv"}, "cannot write"},
     };

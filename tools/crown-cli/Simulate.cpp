@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Simulator.h"
@@ -18,7 +22,7 @@ namespace {
 
 const char* kSimUsage =
     "usage: crown-cli simulate [--strategy NAME] [--days N] [--seed S] [--seeds K] [--csv FILE]\n"
-    "                          [--no-check] [--trace]\n"
+    "                          [--jobs J] [--no-check] [--trace]\n"
     "\n"
     "Plays the game headless with a strategy (worker, trader, landlord, warlord; all of them\n"
     "without --strategy) for N days (default 730) from a beggar's first day, on the in-memory\n"
@@ -27,6 +31,8 @@ const char* kSimUsage =
     "--seeds K plays seeds S to S+K-1 and adds the median day of each title over them, with\n"
     "the earliest and the latest seed (a trailing '-' when some seed never got there).\n"
     "--csv FILE writes one row a day (with several strategies or seeds, a column for each).\n"
+    "--jobs J plays up to J games at once (default: one per processor, at most one per game);\n"
+    "the report is the same whatever J is.\n"
     "The game's invariants are checked after every day unless --no-check is given; a broken\n"
     "one is reported and makes the exit status 2. --trace writes every tap to standard error.\n";
 
@@ -58,7 +64,7 @@ std::string median(std::vector<int> days) {
 int run_simulate(int argc, char** argv, const std::string& assets, std::ostream& out,
                  std::ostream& err) {
     std::string strategy, csv_path;
-    int days = 730, seeds = 1;
+    int days = 730, seeds = 1, jobs = 0;
     unsigned long long seed = 1;
     bool check = true, trace = false;
     try {
@@ -79,6 +85,8 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
                 seed = static_cast<unsigned long long>(whole(value(), "seed"));
             } else if (a == "--seeds") {
                 seeds = static_cast<int>(std::clamp(whole(value(), "seed count"), 1LL, 1000LL));
+            } else if (a == "--jobs") {
+                jobs = static_cast<int>(std::clamp(whole(value(), "job count"), 1LL, 256LL));
             } else if (a == "--csv") {
                 csv_path = value();
             } else if (a == "--no-check") {
@@ -112,14 +120,8 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
         }
     }
 
-    // A bar on standard error for runs long enough to wait for.
-    const long long total = static_cast<long long>(days) * seeds * names.size();
-    const bool bar = total >= 5000 && ::isatty(STDERR_FILENO);
-    long long done_before = 0;
-    int shown = -1;
-
-    std::vector<sim::Climb> climbs;
-    bool broken = false;
+    // Every game to play, in the report's order.
+    std::vector<sim::SimOptions> games;
     for (const std::string& name : names) {
         for (int k = 0; k < seeds; ++k) {
             sim::SimOptions o;
@@ -129,28 +131,59 @@ int run_simulate(int argc, char** argv, const std::string& assets, std::ostream&
             o.assets = assets;
             o.check = check;
             o.trace = trace;
-            if (csv.is_open()) {
-                csv << "# " << name << " seed " << o.seed << '\n' << sim::csv_header() << '\n';
-                o.csv = &csv;
-            }
-            if (bar) {
-                o.progress = [&](int d) {
-                    const int pct = static_cast<int>((done_before + d) * 100 / total);
-                    if (pct == shown) return;
-                    shown = pct;
-                    const int filled = pct * 40 / 100;
-                    std::fprintf(stderr, "\r[%.*s%*s] %3d%% %s seed %llu", filled,
-                                 "========================================", 40 - filled, "", pct,
-                                 name.c_str(), static_cast<unsigned long long>(o.seed));
-                    std::fflush(stderr);
-                };
-            }
-            climbs.push_back(sim::simulate(o));
-            done_before += days;
-            broken = broken || !climbs.back().failures.empty();
+            games.push_back(o);
         }
     }
+    // Games share nothing, so several play at once; a trace is read in order, so it plays one.
+    if (jobs == 0) jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (trace) jobs = 1;
+    jobs = std::min<int>(jobs, static_cast<int>(games.size()));
+
+    // A bar on standard error for runs long enough to wait for.
+    const long long total = static_cast<long long>(days) * static_cast<long long>(games.size());
+    const bool bar = total >= 5000 && ::isatty(STDERR_FILENO);
+    std::atomic<long long> days_done{0};
+    std::mutex bar_mutex;
+    int shown = -1;
+    auto progress = [&](const std::string& name, unsigned long long game_seed) {
+        const long long done = ++days_done;
+        const int pct = static_cast<int>(done * 100 / total);
+        std::lock_guard<std::mutex> lock(bar_mutex);
+        if (pct <= shown) return;
+        shown = pct;
+        const int filled = pct * 40 / 100;
+        std::fprintf(stderr, "\r[%.*s%*s] %3d%% %s seed %llu", filled,
+                     "========================================", 40 - filled, "", pct, name.c_str(),
+                     game_seed);
+        std::fflush(stderr);
+    };
+
+    std::vector<sim::Climb> climbs(games.size());
+    std::vector<std::ostringstream> rows(csv.is_open() ? games.size() : 0);
+    std::atomic<std::size_t> next{0};
+    auto play = [&] {
+        for (std::size_t g = next++; g < games.size(); g = next++) {
+            sim::SimOptions o = games[g];
+            if (csv.is_open()) o.csv = &rows[g];
+            if (bar) o.progress = [&, g](int) { progress(games[g].strategy, games[g].seed); };
+            climbs[g] = sim::simulate(o);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int t = 1; t < jobs; ++t) workers.emplace_back(play);
+    play();
+    for (std::thread& t : workers) t.join();
     if (bar) std::fprintf(stderr, "\r%*s\r", 70, "");
+
+    bool broken = false;
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        broken = broken || !climbs[g].failures.empty();
+        if (csv.is_open()) {
+            csv << "# " << games[g].strategy << " seed " << games[g].seed << '\n'
+                << sim::csv_header() << '\n'
+                << rows[g].str();
+        }
+    }
 
     sim::print_report(climbs, out);
     if (seeds > 1) {
