@@ -101,8 +101,9 @@ const ui::Node* Screen::cover() const {
         }
         covers_found_ = true;
     }
+    // Most screens drawn over the others are put away themselves: their own flag says so.
     for (const ui::Node* n : covers_) {
-        if (n->active_in_hierarchy()) return n;
+        if (n->active() && n->active_in_hierarchy()) return n;
     }
     return nullptr;
 }
