@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "common/Format.h"
 #include "common/Numeric.h"
@@ -27,11 +30,38 @@ TEST(FormatNumberWithSpaces, GroupsOfThree) {
         {1000000, "1 000 000"},
         {INT_MAX, "2 147 483 647"},
         {INT_MIN, "-2 147 483 648"},
+        {INT_MIN + 1, "-2 147 483 647"},
+        {-1, "-1"},
+        {-100000, "-100 000"},
+        {-1000000, "-1 000 000"},
+        {12345, "12 345"},
+        {1000000000, "1 000 000 000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumberWithSpaces(c.in), c.out) << c.in;
         EXPECT_EQ(Format_Method(c.in), c.out);
         EXPECT_EQ(FormatSpaces(c.in), c.out);
+    }
+    // Every length and sign: the plain digits with a space before each group of three.
+    const auto grouped = [](int n) {
+        const std::string plain = std::to_string(n);
+        const std::size_t lead = plain[0] == '-' ? 1 : 0;
+        std::string out = plain.substr(0, lead);
+        for (std::size_t i = lead; i < plain.size(); ++i) {
+            if (i > lead && (plain.size() - i) % 3 == 0) out += ' ';
+            out += plain[i];
+        }
+        return out;
+    };
+    std::mt19937 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int n = static_cast<int>(rng()) >> (rng() % 31);
+        ASSERT_EQ(FormatNumberWithSpaces(n), grouped(n)) << n;
+    }
+    for (long long p = 1; p <= INT_MAX; p *= 10) {
+        for (long long n : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) {
+            ASSERT_EQ(FormatNumberWithSpaces(static_cast<int>(n)), grouped(static_cast<int>(n)));
+        }
     }
 }
 
@@ -62,6 +92,141 @@ TEST(FormatFixed, RoundsTheExactValueHalfAwayFromZero) {
     EXPECT_EQ(format_f2(0.5f, "."), "0.50");
 }
 
+// What the labels printed before the formatter took its integer road; each line must stay.
+TEST(FormatFixed, HardCasesKeepTheirText) {
+    const double denorm = std::numeric_limits<double>::denorm_min();
+    const double dbl_max = std::numeric_limits<double>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string e300 =
+        "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371"
+        "3750804478640437044438328838781769425232353604305756447921847867069828483872009265758037"
+        "3783023379478809005936895323497079994508111903896764088007465274278014249457925878882005"
+        "6842838115669472196386865459400540160";
+    const std::string max =
+        "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895"
+        "5863276687817154045895351438246423432132688946418276846754670353751698604991057655128207"
+        "6245490090389328944075868508455133942304583236903222948165808559332123348274797826204144"
+        "723168738177180919299881250404026184124858368";
+    const struct {
+        double in;
+        int decimals;
+        const char* sep;
+        std::string out;
+    } cases[] = {
+        {0.125, 2, ".", "0.13"},
+        {-0.125, 2, ".", "-0.13"},
+        {2.675, 2, ".", "2.67"},
+        {1.005, 2, ".", "1.00"},  // really 1.00499999...
+        {9.995, 2, ".", "9.99"},
+        {-0.004, 2, ".", "0.00"},  // rounds to zero: no sign
+        {-0.005, 2, ".", "-0.01"},
+        {0.5, 0, ".", "1"},
+        {-0.5, 0, ".", "-1"},
+        {1.5, 0, ".", "2"},
+        {2.5, 0, ".", "3"},
+        {0.05, 1, ".", "0.1"},
+        {0.15, 1, ".", "0.1"},
+        {0.25, 1, ".", "0.3"},
+        {0.35, 1, ".", "0.3"},
+        {-0.0, 2, ".", "0.00"},
+        {-0.0, 0, ".", "0"},
+        {0.0, 0, ".", "0"},
+        {1e15, 2, ".", "1000000000000000.00"},
+        {1e15 + 0.5, 0, ".", "1000000000000001"},
+        {4503599627370495.5, 0, ".", "4503599627370496"},
+        {9007199254740993.0, 1, ".", "9007199254740992.0"},
+        {1e300, 2, ".", e300 + ".00"},
+        {-1e300, 0, ".", "-" + e300},
+        {1e22, 1, ".", "10000000000000000000000.0"},
+        {1e23, 1, ".", "99999999999999991611392.0"},
+        {18446744073709551616.0, 1, ".", "18446744073709551616.0"},
+        {9223372036854775808.0, 0, ".", "9223372036854775808"},
+        {9223372036854774784.0, 0, ".", "9223372036854774784"},
+        {dbl_max, 0, ".", max},
+        {dbl_max, 2, ".", max + ".00"},
+        {denorm, 2, ".", "0.00"},
+        {-denorm, 2, ".", "0.00"},
+        {denorm, 0, ".", "0"},
+        {std::numeric_limits<double>::min(), 6, ".", "0.000000"},
+        {INT_MIN, 2, ",", "-2147483648,00"},
+        {INT_MAX, 1, ".", "2147483647.0"},
+        {INT_MIN - 0.5, 0, ".", "-2147483649"},
+        {0.0005, 3, ".", "0.001"},
+        {0.0015, 3, ".", "0.002"},
+        {1.0000005, 6, ".", "1.000001"},
+        {0.9999995, 6, ".", "1.000000"},
+        {0.49999999999999994, 0, ".", "0"},
+        {999999.9999995, 6, ".", "999999.999999"},
+        {123.456, -3, ".", "123"},
+        {1.45, 1, " dec ", "1 dec 4"},
+        {-7.25, 1, "", "-73"},
+        {0.1, 18, ".", "0.100000000000000006"},
+        {0.1, 20, ".", "0.10000000000000000555"},
+        {1e-7, 6, ".", "0.000000"},
+        {5e-7, 6, ".", "0.000000"},  // just under the tie
+        {-5e-7, 6, ".", "0.000000"},
+        {nan, 2, ".", "NaN"},
+        {-nan, 2, ".", "NaN"},
+        {inf, 2, ".", "Infinity"},
+        {-inf, 0, ".", "-Infinity"},
+        {1e300, 200, ".", "0"},  // too long to print
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(format_fixed(c.in, c.decimals, c.sep), c.out) << c.in << " F" << c.decimals;
+        EXPECT_EQ(detail::format_fixed_by_expansion(c.in, c.decimals, c.sep), c.out)
+            << c.in << " F" << c.decimals;
+    }
+}
+
+// The integer road and the decimal expansion agree on every double, ties and their neighbours
+// most of all.
+TEST(FormatFixed, IntegerRoadMatchesTheExpansion) {
+    std::mt19937_64 rng(20261223);
+    const auto check = [](double v, int decimals) {
+        const std::string fast = format_fixed(v, decimals, ",");
+        const std::string slow = detail::format_fixed_by_expansion(v, decimals, ",");
+        if (fast != slow)
+            ADD_FAILURE() << std::hexfloat << v << " F" << decimals << ": " << fast << " against "
+                          << slow;
+        return fast == slow;
+    };
+    int failures = 0;
+    for (int i = 0; i < 300000 && failures < 10; ++i) {
+        const int decimals = static_cast<int>(rng() % 8);
+        double v = 0;
+        switch (i % 5) {
+            case 0:  // any bit pattern at all
+                v = std::bit_cast<double>(rng());
+                break;
+            case 1: {  // a full mantissa at the game's magnitudes and either side of 2^53
+                const double m = static_cast<double>(rng() >> 11) / 9007199254740992.0;
+                v = std::ldexp(m, static_cast<int>(rng() % 140) - 70);
+                break;
+            }
+            case 2: {  // near a decimal tie: k + 1/2 in the last kept place, give or take an ulp
+                const double unit = std::pow(10.0, -decimals);
+                const double k = static_cast<double>(rng() % 2000000);
+                v = (k + 0.5) * unit;
+                const int step = static_cast<int>(rng() % 5) - 2;
+                for (int s = 0; s < std::abs(step); ++s)
+                    v = std::nextafter(v, step > 0 ? 1e300 : 0);
+                break;
+            }
+            case 3:  // money and prices: few decimals
+                v = static_cast<double>(static_cast<long long>(rng() % 200000001) - 100000000) /
+                    std::pow(10.0, static_cast<double>(rng() % 6));
+                break;
+            default:  // tiny and denormal magnitudes
+                v = std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 1100));
+                break;
+        }
+        if (rng() & 1) v = -v;
+        if (!check(v, decimals)) ++failures;
+        if (i % 16 == 0 && !check(v, 8 + static_cast<int>(rng() % 13))) ++failures;
+    }
+}
+
 TEST(FormatShortest, RoundTripsSinglePrecision) {
     const struct {
         float in;
@@ -89,6 +254,44 @@ TEST(FormatShortest, RoundTripsSinglePrecision) {
     EXPECT_EQ(format_shortest(0.1, "."), "0.1");
     EXPECT_EQ(format_shortest(1e15, "."), "1E+15");
     EXPECT_EQ(format_shortest(123456789012345.0, "."), "123456789012345");
+}
+
+TEST(FormatShortest, ExtremesAndLongSeparators) {
+    const struct {
+        float in;
+        const char* out;
+    } floats[] = {
+        {-0.0f, "-0"},
+        {1.5e-4f, "0,00015"},
+        {123.456f, "123,456"},
+        {9999999.0f, "9999999"},
+        {12345678.0f, "12345678"},
+        {std::numeric_limits<float>::max(), "3,4028235E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1E-45"},
+        {-std::numeric_limits<float>::min(), "-1,1754944E-38"},
+        {-0.1f, "-0,1"},
+    };
+    for (const auto& c : floats) EXPECT_EQ(format_shortest(c.in, ","), c.out) << c.in;
+    const struct {
+        double in;
+        const char* out;
+    } doubles[] = {
+        {-0.0, "-0"},
+        {0.0001, "0 sep 0001"},
+        {1.5e-4, "0 sep 00015"},
+        {999999999999999.0, "999999999999999"},
+        {1234567890123456.0, "1234567890123456"},
+        {1e16, "1E+16"},
+        {std::numeric_limits<double>::max(), "1 sep 7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},
+        {0.30000000000000004, "0 sep 30000000000000004"},
+        {-123.5, "-123 sep 5"},
+        {1e100, "1E+100"},
+        {-1e-5, "-1E-05"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(format_shortest(c.in, " sep "), c.out) << c.in;
 }
 
 TEST(Numeric, CheckedTruncationNeverHitsUndefinedBehaviour) {

@@ -1,8 +1,10 @@
 #include "common/Format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -15,16 +17,21 @@ std::string FormatNumberWithSpaces(int number) {
     bool negative = v < 0;
     unsigned long long mag =
         negative ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
-    std::string digits = std::to_string(mag);
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3 + 1);
-    if (negative) out.push_back('-');
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out.push_back(' ');
-        out.push_back(digits[i]);
-    }
-    return out;
+    // Written backwards from the end: "-2 147 483 648" is the longest.
+    char buf[16];
+    char* p = buf + sizeof buf;
+    int in_group = 0;
+    do {
+        if (in_group == 3) {
+            *--p = ' ';
+            in_group = 0;
+        }
+        *--p = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+        ++in_group;
+    } while (mag != 0);
+    if (negative) *--p = '-';
+    return std::string(p, buf + sizeof buf);
 }
 
 namespace {
@@ -42,9 +49,71 @@ bool increment_digits(std::string& digits) {
     return true;
 }
 
+constexpr int kFastMaxDecimals = 18;
+constexpr unsigned long long kPow10[kFastMaxDecimals + 1] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+};
+
+// The magnitude of a finite double rounded half away from zero to `decimals` digits, as its
+// integer part and its fraction scaled by 10^decimals. The double is exactly m·2^e, so with
+// s = -e the scaled value is m·10^d / 2^s: the quotient and the remainder against 2^(s-1)
+// decide the rounding with no error. False when the value is too large for 64 bits of
+// integer part or the decimals too many for the product to stay in 128 bits.
+bool fixed_parts(double value, int decimals, unsigned long long& int_part,
+                 unsigned long long& frac_part) {
+    if (decimals > kFastMaxDecimals) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    if (e >= 0) {
+        if (e > 10) return false;  // past 2^63
+        int_part = m << e;
+        frac_part = 0;
+        return true;
+    }
+    const int s = -e;
+    const unsigned long long scale = kPow10[decimals];
+    using u128 = unsigned __int128;
+    const u128 scaled = static_cast<u128>(m) * scale;  // below 2^53 · 10^18 < 2^113
+    u128 q = 0;
+    if (s < 114) {  // beyond, the product is below half a unit and rounds to zero
+        q = scaled >> s;
+        const u128 rest = scaled & ((u128{1} << s) - 1);
+        if (rest >= (u128{1} << (s - 1))) ++q;
+    }
+    int_part = static_cast<unsigned long long>(q / scale);
+    frac_part = static_cast<unsigned long long>(q % scale);
+    return true;
+}
+
 }  // namespace
 
-std::string format_fixed(double value, int decimals, std::string_view sep) {
+namespace detail {
+
+std::string format_fixed_by_expansion(double value, int decimals, std::string_view sep) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (decimals < 0) decimals = 0;
@@ -76,6 +145,38 @@ std::string format_fixed(double value, int decimals, std::string_view sep) {
     return out;
 }
 
+}  // namespace detail
+
+std::string format_fixed(double value, int decimals, std::string_view sep) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (decimals < 0) decimals = 0;
+    unsigned long long int_part = 0;
+    unsigned long long frac_part = 0;
+    if (!fixed_parts(value, decimals, int_part, frac_part)) {
+        return detail::format_fixed_by_expansion(value, decimals, sep);
+    }
+    // sign, 20 integer digits, 18 decimals
+    char digits[48];
+    char* p = digits;
+    // A value that rounds to zero prints without a sign, as "-0.00" would read oddly.
+    if (std::signbit(value) && (int_part != 0 || frac_part != 0)) *p++ = '-';
+    p = std::to_chars(p, digits + sizeof digits, int_part).ptr;
+    if (decimals == 0) return std::string(digits, p);
+    std::string out;
+    out.reserve(static_cast<std::size_t>(p - digits) + sep.size() +
+                static_cast<std::size_t>(decimals));
+    out.append(digits, p);
+    out += sep;
+    char frac[kFastMaxDecimals];
+    for (int i = decimals; i-- > 0;) {
+        frac[i] = static_cast<char>('0' + frac_part % 10);
+        frac_part /= 10;
+    }
+    out.append(frac, static_cast<std::size_t>(decimals));
+    return out;
+}
+
 namespace {
 
 // Turns the shortest scientific form "d.ddde±x" into the game's plain or exponent form.
@@ -86,46 +187,67 @@ std::string shortest_text(F value, int precision, std::string_view sep) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string sci(buf, res.ptr);
-    bool negative = !sci.empty() && sci[0] == '-';
-    if (negative) sci.erase(0, 1);
-    auto e = sci.find('e');
-    int exponent = std::atoi(sci.c_str() + e + 1);
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (sci[i] != '.') digits.push_back(sci[i]);
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    // The mantissa's digits without the point, then the exponent after 'e'.
+    char digits[24];
+    int n = 0;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') digits[n++] = *p;
+    }
+    int exponent = 0;
+    if (p != end) {
+        ++p;
+        if (*p == '+') ++p;
+        std::from_chars(p, end, exponent);
     }
     // Drop trailing zeros of the mantissa ("1e+20" comes as "1e+20" already, but be sure).
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = negative ? "-" : "";
+    while (n > 1 && digits[n - 1] == '0') --n;
+    const std::string_view ds(digits, static_cast<std::size_t>(n));
+    std::string out;
     const int point = exponent + 1;  // digits before the decimal point
-    const int max_digits = std::max(static_cast<int>(digits.size()), precision);
+    const int max_digits = std::max(n, precision);
     if (point > max_digits || point < -3) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += sep;
-            out += digits.substr(1);
-        }
         char exp[16];
-        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += exp;
+        char* q = exp;
+        *q++ = 'E';
+        *q++ = exponent < 0 ? '-' : '+';
+        const int mag = std::abs(exponent);
+        if (mag < 10) *q++ = '0';
+        q = std::to_chars(q, exp + sizeof exp, mag).ptr;
+        out.reserve(1 + n + sep.size() + static_cast<std::size_t>(q - exp));
+        if (negative) out += '-';
+        out += ds.substr(0, 1);
+        if (n > 1) {
+            out += sep;
+            out += ds.substr(1);
+        }
+        out.append(exp, q);
         return out;
     }
     if (exponent < 0) {
-        out += "0";
+        const auto zeros = static_cast<std::size_t>(-exponent - 1);
+        out.reserve(2 + sep.size() + zeros + ds.size());
+        if (negative) out += '-';
+        out += '0';
         out += sep;
-        out += std::string(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
+        out.append(zeros, '0');
+        out += ds;
         return out;
     }
     const std::size_t int_len = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= int_len) {
-        out += digits + std::string(int_len - digits.size(), '0');
+    out.reserve(1 + std::max(int_len, ds.size()) + sep.size());
+    if (negative) out += '-';
+    if (ds.size() <= int_len) {
+        out += ds;
+        out.append(int_len - ds.size(), '0');
     } else {
-        out += digits.substr(0, int_len);
+        out += ds.substr(0, int_len);
         out += sep;
-        out += digits.substr(int_len);
+        out += ds.substr(int_len);
     }
     return out;
 }

@@ -19,6 +19,12 @@ inline std::string FormatSpaces(int number) {
 // Fixed point with `decimals` digits after `decimal_separator`, rounded half away from zero on
 // the value's exact decimal expansion ("F1" is decimals = 1, "F2" is 2).
 std::string format_fixed(double value, int decimals, std::string_view decimal_separator);
+namespace detail {
+// format_fixed's general road, for values and decimals its exact integer form does not cover:
+// the decimal expansion printed well past the rounding position.
+std::string format_fixed_by_expansion(double value, int decimals,
+                                      std::string_view decimal_separator);
+}  // namespace detail
 // "F1" with the platform's decimal separator.
 inline std::string format_f1(double value, std::string_view sep) {
     return format_fixed(value, 1, sep);
