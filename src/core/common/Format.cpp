@@ -6,32 +6,52 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 namespace crown {
 
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes 0..999 as three digits ending at `end`; returns where they start.
+char* put_three_digits(char* end, unsigned n) {
+    end -= 3;
+    end[0] = static_cast<char>('0' + n / 100);
+    std::memcpy(end + 1, kDigitPairs + 2 * (n % 100), 2);
+    return end;
+}
+
+}  // namespace
+
 std::string FormatNumberWithSpaces(int number) {
-    // Work on the magnitude in 64 bits so that the most negative int has a positive twin.
-    long long v = number;
-    bool negative = v < 0;
-    unsigned long long mag =
-        negative ? static_cast<unsigned long long>(-v) : static_cast<unsigned long long>(v);
-    // Written backwards from the end: "-2 147 483 648" is the longest.
+    // The magnitude as unsigned so that the most negative int has a positive twin.
+    const bool negative = number < 0;
+    unsigned mag = negative ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    // Written backwards a group at a time: "-2 147 483 648" is the longest.
     char buf[16];
-    char* p = buf + sizeof buf;
-    int in_group = 0;
-    do {
-        if (in_group == 3) {
-            *--p = ' ';
-            in_group = 0;
-        }
-        *--p = static_cast<char>('0' + mag % 10);
-        mag /= 10;
-        ++in_group;
-    } while (mag != 0);
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    while (mag >= 1000) {
+        p = put_three_digits(p, mag % 1000);
+        *--p = ' ';
+        mag /= 1000;
+    }
+    if (mag >= 100) {
+        p = put_three_digits(p, mag);
+    } else if (mag >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * mag, 2);
+    } else {
+        *--p = static_cast<char>('0' + mag);
+    }
     if (negative) *--p = '-';
-    return std::string(p, buf + sizeof buf);
+    return std::string(p, end);
 }
 
 namespace {
