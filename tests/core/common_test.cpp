@@ -171,6 +171,10 @@ TEST(FormatFixed, HardCasesKeepTheirText) {
         {inf, 2, ".", "Infinity"},
         {-inf, 0, ".", "-Infinity"},
         {1e300, 200, ".", "0"},  // too long to print
+        {-1.25, 1, "<a separator longer than any language's>",
+         "-1<a separator longer than any language's>3"},
+        {-1234.5678, 3, "<a separator longer than any language's>",
+         "-1234<a separator longer than any language's>568"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format_fixed(c.in, c.decimals, c.sep), c.out) << c.in << " F" << c.decimals;
@@ -270,6 +274,10 @@ TEST(FormatShortest, ExtremesAndLongSeparators) {
         {std::numeric_limits<float>::denorm_min(), "1E-45"},
         {-std::numeric_limits<float>::min(), "-1,1754944E-38"},
         {-0.1f, "-0,1"},
+        {-9999999.0f, "-9999999"},
+        {8388609.0f, "8388609"},
+        {10000001.0f, "10000001"},
+        {-100.0f, "-100"},
     };
     for (const auto& c : floats) EXPECT_EQ(format_shortest(c.in, ","), c.out) << c.in;
     const struct {
@@ -286,6 +294,10 @@ TEST(FormatShortest, ExtremesAndLongSeparators) {
         {std::numeric_limits<double>::denorm_min(), "5E-324"},
         {0.30000000000000004, "0 sep 30000000000000004"},
         {-123.5, "-123 sep 5"},
+        {-999999999999999.0, "-999999999999999"},
+        {9007199254740992.0, "9007199254740992"},
+        {120000.0, "120000"},
+        {-7.0, "-7"},
         {1e100, "1E+100"},
         {-1e-5, "-1E-05"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},

@@ -118,14 +118,17 @@ bool fixed_parts(double value, int decimals, unsigned long long& int_part,
     const unsigned long long scale = kPow10[decimals];
     using u128 = unsigned __int128;
     const u128 scaled = static_cast<u128>(m) * scale;  // below 2^53 · 10^18 < 2^113
+    // Adding half a unit before the shift rounds a remainder of half or more up.
     u128 q = 0;
-    if (s < 114) {  // beyond, the product is below half a unit and rounds to zero
-        q = scaled >> s;
-        const u128 rest = scaled & ((u128{1} << s) - 1);
-        if (rest >= (u128{1} << (s - 1))) ++q;
+    if (s < 114) q = (scaled + (u128{1} << (s - 1))) >> s;  // beyond, it rounds to zero
+    if (q >> 64 == 0) {
+        const auto q64 = static_cast<unsigned long long>(q);
+        int_part = q64 / scale;
+        frac_part = q64 % scale;
+    } else {
+        int_part = static_cast<unsigned long long>(q / scale);
+        frac_part = static_cast<unsigned long long>(q % scale);
     }
-    int_part = static_cast<unsigned long long>(q / scale);
-    frac_part = static_cast<unsigned long long>(q % scale);
     return true;
 }
 
@@ -176,25 +179,29 @@ std::string format_fixed(double value, int decimals, std::string_view sep) {
     if (!fixed_parts(value, decimals, int_part, frac_part)) {
         return detail::format_fixed_by_expansion(value, decimals, sep);
     }
-    // sign, 20 integer digits, 18 decimals
-    char digits[48];
-    char* p = digits;
+    // The sign, up to 19 integer digits, the separator and up to 18 decimals.
+    char text[64];
+    if (sep.size() > sizeof text - 40) {
+        return detail::format_fixed_by_expansion(value, decimals, sep);
+    }
+    char* p = text;
     // A value that rounds to zero prints without a sign, as "-0.00" would read oddly.
     if (std::signbit(value) && (int_part != 0 || frac_part != 0)) *p++ = '-';
-    p = std::to_chars(p, digits + sizeof digits, int_part).ptr;
-    if (decimals == 0) return std::string(digits, p);
-    std::string out;
-    out.reserve(static_cast<std::size_t>(p - digits) + sep.size() +
-                static_cast<std::size_t>(decimals));
-    out.append(digits, p);
-    out += sep;
-    char frac[kFastMaxDecimals];
-    for (int i = decimals; i-- > 0;) {
-        frac[i] = static_cast<char>('0' + frac_part % 10);
-        frac_part /= 10;
+    p = std::to_chars(p, text + sizeof text, int_part).ptr;
+    if (decimals > 0) {
+        p = std::copy(sep.begin(), sep.end(), p);
+        // The decimals from the last, two at a time.
+        char* digit = p + decimals;
+        int left = decimals;
+        for (; left >= 2; left -= 2) {
+            digit -= 2;
+            std::memcpy(digit, kDigitPairs + 2 * (frac_part % 100), 2);
+            frac_part /= 100;
+        }
+        if (left == 1) *--digit = static_cast<char>('0' + frac_part);
+        p += decimals;
     }
-    out.append(frac, static_cast<std::size_t>(decimals));
-    return out;
+    return std::string(text, p);
 }
 
 namespace {
@@ -206,6 +213,16 @@ template <typename F>
 std::string shortest_text(F value, int precision, std::string_view sep) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // A whole number below 10^precision is below 2^24 (2^53 for double), where neighbours are at
+    // most 1 apart: no shorter digits read back as it, so its shortest form is its own digits.
+    const F whole_limit = precision == 7 ? F(1e7) : F(1e15);
+    if (std::fabs(value) < whole_limit && std::trunc(value) == value) {
+        char text[24];
+        char* p = text;
+        if (std::signbit(value)) *p++ = '-';
+        p = std::to_chars(p, text + sizeof text, static_cast<long long>(std::fabs(value))).ptr;
+        return std::string(text, p);
+    }
     char buf[64];
     const char* end =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
