@@ -191,8 +191,9 @@ void Power_Panel::AR_Suma_TMP_Update() {
 
 void Power_Panel::Streng_Whole_TMP() {
     const int s = Data_Script ? Data_Script->Streng_ALL() : Streng_Army();
-    ui::set_text(Battle_P_whole_streng_TMP, FormatNumberWithSpaces(s));
-    ui::set_text(PowArm_All_TMP, FormatNumberWithSpaces(s));
+    const std::string text = FormatNumberWithSpaces(s);
+    ui::set_text(Battle_P_whole_streng_TMP, text);
+    ui::set_text(PowArm_All_TMP, text);
 }
 
 void Power_Panel::Army_Statistic() {
