@@ -30,23 +30,11 @@ const char* to_string(Kind kind) {
 Node::Node(UiModel& model, std::string id, Kind kind)
     : model_(model), id_(std::move(id)), kind_(kind) {}
 
-void Node::SetActive(bool active) {
-    if (active_ == active) return;
-    active_ = active;
-    notify(Change::Active);
-}
-
 bool Node::active_in_hierarchy() const {
     for (const Node* n = this; n != nullptr; n = n->parent_) {
         if (!n->active_) return false;
     }
     return true;
-}
-
-void Node::SetPosition(Vec2 p) {
-    if (p.x == position_.x && p.y == position_.y) return;
-    position_ = p;
-    notify(Change::Transform);
 }
 
 void Node::SetSize(Vec2 s) {
@@ -83,9 +71,7 @@ void Node::Unobserve(int handle) {
     std::erase_if(observers_, [&](const auto& p) { return p.first == handle; });
 }
 
-void Node::notify(Change change) {
-    // Headless, most nodes have no one watching.
-    if (observers_.empty()) return;
+void Node::tell_observers(Change change) {
     // A copy, so an observer may unsubscribe itself.
     auto observers = observers_;
     for (auto& [h, fn] : observers) fn(*this, change);
@@ -102,22 +88,10 @@ void Label::SetText(std::string_view text) {
     notify(Change::Text);
 }
 
-void Label::SetColor(Color color) {
-    if (color == color_) return;
-    color_ = color;
-    notify(Change::Color);
-}
-
 void Image::SetSprite(std::string_view sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::string(sprite);
     notify(Change::Sprite);
-}
-
-void Image::SetColor(Color color) {
-    if (color == color_) return;
-    color_ = color;
-    notify(Change::Color);
 }
 
 void Image::SetFill(float fill) {

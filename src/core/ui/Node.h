@@ -56,7 +56,11 @@ public:
     // The node's own active flag.
     bool active() const { return active_; }
     // Shows or hides the node (and so everything under it).
-    void SetActive(bool active);
+    void SetActive(bool active) {
+        if (active_ == active) return;
+        active_ = active;
+        notify(Change::Active);
+    }
     // True when the node and every ancestor are active.
     bool active_in_hierarchy() const;
 
@@ -79,7 +83,11 @@ public:
     float scale() const { return scale_; }
     // Drawn flipped left to right about its centre, as a figure turned to face the other way.
     bool mirrored() const { return mirrored_; }
-    void SetPosition(Vec2 p);
+    void SetPosition(Vec2 p) {
+        if (p.x == position_.x && p.y == position_.y) return;
+        position_ = p;
+        notify(Change::Transform);
+    }
     void SetSize(Vec2 s);
     void SetRotation(float degrees);
     void SetScale(float s);
@@ -91,10 +99,15 @@ public:
     void Unobserve(int handle);
 
 protected:
-    void notify(Change change);
+    // Tells the watchers of a change; headless, most nodes have none, so the test comes first
+    // and costs no call.
+    void notify(Change change) {
+        if (!observers_.empty()) tell_observers(change);
+    }
 
 private:
     friend class UiModel;
+    void tell_observers(Change change);
     UiModel& model_;
     std::string id_;
     Kind kind_;
@@ -135,7 +148,11 @@ public:
     const std::string& text() const { return text_; }
     Color color() const { return color_; }
     void SetText(std::string_view text);
-    void SetColor(Color color);
+    void SetColor(Color color) {
+        if (color == color_) return;
+        color_ = color;
+        notify(Change::Color);
+    }
 
 private:
     std::string text_;
@@ -150,7 +167,11 @@ public:
     Color color() const { return color_; }
     float fill() const { return fill_; }
     void SetSprite(std::string_view sprite);
-    void SetColor(Color color);
+    void SetColor(Color color) {
+        if (color == color_) return;
+        color_ = color;
+        notify(Change::Color);
+    }
     // Sets the fill fraction, clamped to 0..1.
     void SetFill(float fill);
 
