@@ -73,10 +73,10 @@ void WorkNewShulte::StartWork() {
     build_cells(n);
     const int top = WorkCellSumm[lvl];
     // The numbers on the table so far, by number.
-    taken_.assign(static_cast<std::size_t>(std::max(top, 1)) + 1, false);
+    taken_.assign(static_cast<std::size_t>(std::max(top, 1)) + 1, 0);
     auto taken = [this](int x) {
         return x >= 0 && static_cast<std::size_t>(x) < taken_.size() &&
-               taken_[static_cast<std::size_t>(x)];
+               taken_[static_cast<std::size_t>(x)] != 0;
     };
     for (int i = 0; i < n; ++i) {
         const int name = n - 1 - i;
@@ -92,7 +92,7 @@ void WorkNewShulte::StartWork() {
             if (!taken(x)) number = x;
         }
         RandomNum[static_cast<std::size_t>(name)] = number;
-        if (number > 0) taken_[static_cast<std::size_t>(number)] = true;
+        if (number > 0) taken_[static_cast<std::size_t>(number)] = 1;
         set_number(cells_[static_cast<std::size_t>(i)].text, number);
     }
 }

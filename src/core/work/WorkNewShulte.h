@@ -137,7 +137,7 @@ private:
     std::vector<Cell> cells_;  // in the grid's order
     std::vector<Effect> effects_;
     Scheduler::Id frame_task_ = 0;
-    std::vector<bool> taken_;  // the numbers drawn for the table being built
+    std::vector<unsigned char> taken_;  // the numbers drawn for the table being built, 0 or 1
 };
 
 }  // namespace crown
