@@ -29,6 +29,28 @@ TEST(Scheduler, FrameUpdatesAndFixedSteps) {
     EXPECT_LE(steps, 17);
 }
 
+// Fixed steps keep time while none is registered: one added later runs on the same beat, and
+// stopping the last one leaves the frames going.
+TEST(Scheduler, FixedStepsKeepTheBeatWhileNoneIsRegistered) {
+    Scheduler s;
+    int steps = 0, frames = 0;
+    s.OnFrame([&](float) { ++frames; });
+    s.Advance(0.03);  // 0.01 s left over, with nothing to step
+    const Scheduler::Id id = s.OnFixedStep([&](float) { ++steps; });
+    s.Advance(0.01);
+    EXPECT_EQ(steps, 1);  // the leftover and this frame make a step
+    s.Stop(id);
+    s.Advance(0.1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(s.IsRunning(id));
+    // A one-off task is gone once run, and a stopped entry is swept.
+    const Scheduler::Id once = s.After(0.0, Clock::Game, [] {});
+    EXPECT_TRUE(s.IsRunning(once));
+    s.Advance(0.01);
+    EXPECT_FALSE(s.IsRunning(once));
+    EXPECT_EQ(frames, 4);
+}
+
 TEST(Scheduler, RepeatingTasksOnGameAndRealClocks) {
     Scheduler s;
     int game = 0, real = 0, once = 0;

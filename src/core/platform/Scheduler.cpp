@@ -7,6 +7,7 @@ namespace crown {
 Scheduler::Id Scheduler::add(Entry e) {
     e.id = next_id_++;
     Id id = e.id;
+    if (e.kind == Kind::Fixed) ++fixed_alive_;
     // Entries added from inside a callback join after the current pass.
     if (running_ > 0) {
         added_.push_back(std::move(e));
@@ -47,6 +48,7 @@ void Scheduler::Stop(Id id) {
             if (e.id == id && e.alive) {
                 e.alive = false;
                 ++dead_;
+                if (e.kind == Kind::Fixed) --fixed_alive_;
             }
         }
     }
@@ -83,6 +85,7 @@ void Scheduler::run(Kind kind, float arg) {
             if (e.due < now) e.due = now;
         } else {
             e.alive = false;
+            ++dead_;
         }
         e.task();
     }
@@ -90,6 +93,7 @@ void Scheduler::run(Kind kind, float arg) {
 }
 
 void Scheduler::sweep() {
+    if (dead_ == 0 && added_.empty()) return;
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
     dead_ = 0;
     for (auto& e : added_) {
@@ -110,6 +114,7 @@ void Scheduler::Advance(double real_seconds) {
     fixed_accumulator_ += game_dt;
     while (fixed_accumulator_ + 1e-9 >= kFixedStep) {
         fixed_accumulator_ -= kFixedStep;
+        if (fixed_alive_ == 0) continue;
         run(Kind::Fixed, kFixedStep);
         sweep();
     }

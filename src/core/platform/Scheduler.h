@@ -71,8 +71,10 @@ private:
     std::vector<Entry> added_;
     Id next_id_ = 1;
     int running_ = 0;
-    // Entries stopped but not yet swept away.
+    // Entries stopped (or tasks run out) but not yet swept away.
     std::size_t dead_ = 0;
+    // Fixed steps registered and running: without any, a frame's fixed steps only count time.
+    std::size_t fixed_alive_ = 0;
     double game_time_ = 0.0;
     double real_time_ = 0.0;
     double fixed_accumulator_ = 0.0;
