@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "common/Format.h"
 #include "shop/Buy_Panel.h"
 #include "trade/Business_Panel.h"
 #include "trade/MarketTable.h"
@@ -299,6 +300,39 @@ TEST(Trade, BuyingAndSellingInTheStorehouse) {
     EXPECT_EQ(w.scene().ui().image("game/inventar/box/icon").sprite(), "goods_3");
     EXPECT_TRUE(w.shown("game/inventar/goods_3/chosen"));
     EXPECT_FALSE(w.shown("game/inventar/goods_1/chosen"));
+}
+
+// A row is formatted again only when its numbers move, so every way they can move must show.
+TEST(Trade, TheGoodsRowsShowTheirNumbersAsTheyAreEachTimeTheStoreOpens) {
+    TradeWorld w(100, own_horse);
+    const auto reopen = [&] {
+        w.click("game/inventar/back");
+        w.click("game/business/inventar_button");
+    };
+    const auto row = [&](const char* what) {
+        return w.text((std::string("game/inventar/goods_1/") + what).c_str());
+    };
+    w.open_store();
+    EXPECT_EQ(row("buy"), "2.75");
+    // A price moved, a label written over by something else, another decimal separator.
+    w.m().price_current[4][0] = 3.0f;
+    w.scene().label("game/inventar/goods_1/amount").SetText("7");
+    reopen();
+    EXPECT_EQ(row("buy"), "3.25");
+    EXPECT_EQ(row("sell"), "3.00");
+    EXPECT_EQ(row("amount"), "0");
+    w.os->decimal_separator = ",";
+    reopen();
+    EXPECT_EQ(row("buy"), "3,25");
+    EXPECT_EQ(row("sell"), "3,00");
+    // Units held, and a price that compares equal to the last one but does not print alike.
+    w.m().amount_goods[0] = 60;
+    w.m().price_current[4][0] = 0.0f;
+    reopen();
+    w.m().price_current[4][0] = -0.0f;
+    reopen();
+    EXPECT_EQ(row("amount"), "60");
+    EXPECT_EQ(row("sell"), format_f2(-0.0f, ","));
 }
 
 TEST(Trade, AnOverfullStorehouseIsSoldOffAtACoinAUnit) {

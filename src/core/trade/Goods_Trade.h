@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -34,7 +35,17 @@ public:
     ui::Node* chosen_mark = nullptr;
 
 private:
+    // What a label was last set to, and from which value (its bits: -0 and 0 print apart). A
+    // value that has not moved is not formatted again while the label still reads its text.
+    struct Shown {
+        bool valid = false;
+        std::uint32_t bits = 0;
+        std::string text;
+    };
+
     Process& process_;
+    std::string sep_;  // the decimal separator the prices were shown with
+    Shown amount_, price_buy_, price_sell_;
 };
 
 }  // namespace crown
