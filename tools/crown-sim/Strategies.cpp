@@ -324,9 +324,12 @@ protected:
             money(s) > 3 * shop_[12][store + 1].price) {
             buy(s, 12, store + 1);
         }
-        if (!open_tab(s, "business") || !s.tap("game/business/inventar_button")) return;
-        const int city = city_index(s.text("game/inventar/city_name"));
+        // One look at the storehouse a day: the prices, the sales and the load, then one walk.
+        if (!open_tab(s, "business")) return;
+        const int city = city_index(s.text("game/business/city_name"));
         if (city < 0) return;
+        const std::vector<int>& near = neighbours(s, city);
+        if (!s.tap("game/business/inventar_button")) return;
         for (int g = 1; g <= 10; ++g) {
             sell_[city][g] = s.real(goods_[g].sell);
             buy_[city][g] = s.real(goods_[g].buy);
@@ -345,10 +348,11 @@ protected:
             if (s.number(goods_[g].amount) > 0) carrying_ = true;
         }
         stale_ = carrying_ ? stale_ + 1 : 0;
-        s.tap("game/inventar/back");
+        if (near.empty()) {
+            s.tap("game/inventar/back");
+            return;
+        }
         // Where next: the neighbour whose known prices pay best for one of today's goods.
-        std::vector<int> near = neighbours(s);
-        if (near.empty()) return;
         int to = -1, good = 0;
         double margin = 0.3;
         for (int n : near) {
@@ -375,6 +379,7 @@ protected:
         } else if (!carrying_) {
             load(s, good, city);
         }
+        s.tap("game/inventar/back");
         go(s, to);
     }
 
@@ -388,24 +393,27 @@ private:
         }
         return -1;
     }
-    std::vector<int> neighbours(Screen& s) {
-        std::vector<int> out;
-        if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return out;
-        const int here = city_index(s.text("game/business/city_name"));
+    // The roads out of a city, as the map showed them the first time the trader stood there
+    // at the start of a day (the roads never change); the map is opened only for that look.
+    const std::vector<int>& neighbours(Screen& s, int here) {
+        if (roads_seen_[here]) return roads_[here];
+        std::vector<int>& out = roads_[here];
+        if (!s.tap("game/business/map_button")) return out;
         for (int c = 1; c <= 11; ++c) {
             if (c != here && s.shown(cities_[c].highlight)) out.push_back(c);
         }
+        roads_seen_[here] = !out.empty();
         s.tap("game/map/back");
         return out;
     }
+    // Fills the room left with a good, on the storehouse screen that is open.
     void load(Screen& s, int good, int city) {
-        if (!open_tab(s, "business") || !s.tap("game/business/inventar_button")) return;
-        const std::string total = s.text("game/inventar/total");
+        const std::string& total = s.text("game/inventar/total");
         const auto slash = total.find('/');
-        const long long room =
-            slash == std::string::npos
-                ? 0
-                : Screen::parse_int(total.substr(slash + 1)) - Screen::parse_int(total);
+        const long long room = slash == std::string::npos
+                                   ? 0
+                                   : Screen::parse_int(std::string_view(total).substr(slash + 1)) -
+                                         Screen::parse_int(total);
         const double price = std::max(0.01, buy_[city][good]);
         const long long can = static_cast<long long>((money(s) - 3 * upkeep(s) - 60) / price);
         const long long units = std::min(room, can);
@@ -417,7 +425,6 @@ private:
                 carrying_ = true;
             }
         }
-        s.tap("game/inventar/back");
     }
     void go(Screen& s, int city) {
         if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return;
@@ -436,6 +443,8 @@ private:
     unsigned long long dice_;
     double sell_[12][11]{}, buy_[12][11]{}, paid_[11]{};
     bool seen_[12]{};
+    std::vector<int> roads_[12];
+    bool roads_seen_[12]{};
     bool carrying_ = false;
     int stale_ = 0;
 };
