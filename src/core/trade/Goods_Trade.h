@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -35,17 +36,24 @@ public:
     ui::Node* chosen_mark = nullptr;
 
 private:
-    // What a label was last set to, and from which value (its bits: -0 and 0 print apart). A
-    // value that has not moved is not formatted again while the label still reads its text.
-    struct Shown {
+    // What the units' label was last set to, and from which number: it is formatted again only
+    // when the number moves or the label reads something else.
+    bool amount_valid_ = false;
+    int amount_ = 0;
+    std::string amount_text_;
+    // The texts of the prices the row has shown, by their bits (-0 and 0 print apart): the
+    // market's prices keep coming back to the same few values, city after city.
+    struct PriceText {
         bool valid = false;
         std::uint32_t bits = 0;
         std::string text;
     };
+    static constexpr int kPriceSlotBits = 6;
+    std::array<PriceText, 1 << kPriceSlotBits> price_texts_{};
+    std::string sep_;  // the decimal separator they were written with
+    const std::string& price_text(float price);
 
     Process& process_;
-    std::string sep_;  // the decimal separator the prices were shown with
-    Shown amount_, price_buy_, price_sell_;
 };
 
 }  // namespace crown
