@@ -15,21 +15,19 @@ constexpr ui::Color kFall{0.878f, 0.329f, 0.290f, 1.0f};
 }  // namespace
 
 const std::string& Goods_Trade::price_text(float price) {
+    // Events can walk a price through values never seen again; a table grown long starts over.
+    constexpr std::size_t kMostTexts = 512;
     const auto bits = std::bit_cast<std::uint32_t>(price);
-    PriceText& slot = price_texts_[(bits * 2654435761u) >> (32 - kPriceSlotBits)];
-    if (!slot.valid || slot.bits != bits) {
-        slot.text = format_f2(price, sep_);
-        slot.bits = bits;
-        slot.valid = true;
-    }
-    return slot.text;
+    if (const auto it = price_texts_.find(bits); it != price_texts_.end()) return it->second;
+    if (price_texts_.size() >= kMostTexts) price_texts_.clear();
+    return price_texts_.emplace(bits, format_f2(price, sep_)).first->second;
 }
 
 void Goods_Trade::G_TMP_Update(int amount, float price_buy, float price_sell) {
     std::string sep = process_.decimal_separator();
     if (sep != sep_) {
         sep_ = std::move(sep);
-        for (PriceText& slot : price_texts_) slot.valid = false;
+        price_texts_.clear();
     }
     if (amount_TMP && (!amount_valid_ || amount != amount_ || amount_TMP->text() != amount_text_)) {
         amount_text_ = FormatNumberWithSpaces(amount);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Component.h"
 
@@ -43,13 +43,7 @@ private:
     std::string amount_text_;
     // The texts of the prices the row has shown, by their bits (-0 and 0 print apart): the
     // market's prices keep coming back to the same few values, city after city.
-    struct PriceText {
-        bool valid = false;
-        std::uint32_t bits = 0;
-        std::string text;
-    };
-    static constexpr int kPriceSlotBits = 6;
-    std::array<PriceText, 1 << kPriceSlotBits> price_texts_{};
+    std::unordered_map<std::uint32_t, std::string> price_texts_;
     std::string sep_;  // the decimal separator they were written with
     const std::string& price_text(float price);
 
