@@ -335,6 +335,25 @@ TEST(Trade, TheGoodsRowsShowTheirNumbersAsTheyAreEachTimeTheStoreOpens) {
     EXPECT_EQ(row("sell"), format_f2(-0.0f, ","));
 }
 
+// The box's sums and the storehouse's count are made again only when what they show moves.
+TEST(Trade, TheBoxAndTheCountFollowTheirNumbersAndWords) {
+    TradeWorld w(100, own_horse);
+    w.open_store();
+    w.type("game/inventar/box/amount", "10");
+    EXPECT_EQ(w.text("game/inventar/box/buy/text"), "Buy -27");
+    // Other words for the same sum, and a count written over by something else.
+    w.m().buy_locale = "Take";
+    w.scene().label("game/inventar/total").SetText("?");
+    w.click("game/inventar/goods_1");
+    EXPECT_EQ(w.text("game/inventar/box/buy/text"), "Take -27");
+    w.click("game/inventar/box/buy");
+    EXPECT_EQ(w.text("game/inventar/total"), "10 / 100");
+    w.scene().label("game/inventar/total").SetText("?");
+    w.click("game/inventar/back");
+    w.click("game/business/inventar_button");
+    EXPECT_EQ(w.text("game/inventar/total"), "10 / 100");
+}
+
 TEST(Trade, AnOverfullStorehouseIsSoldOffAtACoinAUnit) {
     // 600 units held with the second storehouse workshop, which is then sold: the horse holds 100.
     TradeWorld w(0, [](PrefStore& p) {

@@ -29,12 +29,7 @@ void Goods_Trade::G_TMP_Update(int amount, float price_buy, float price_sell) {
         sep_ = std::move(sep);
         price_texts_.clear();
     }
-    if (amount_TMP && (!amount_valid_ || amount != amount_ || amount_TMP->text() != amount_text_)) {
-        amount_text_ = FormatNumberWithSpaces(amount);
-        amount_ = amount;
-        amount_valid_ = true;
-        amount_TMP->SetText(amount_text_);
-    }
+    amount_text_.set(amount_TMP, amount, [&] { return FormatNumberWithSpaces(amount); });
     ui::set_text(price_buy_TMP, price_text(price_buy));
     ui::set_text(price_sell_TMP, price_text(price_sell));
 }

@@ -5,15 +5,11 @@
 #include <unordered_map>
 
 #include "engine/Component.h"
+#include "ui/Node.h"
 
 namespace crown {
 
 class Process;
-namespace ui {
-class Image;
-class Label;
-class Node;
-}  // namespace ui
 
 // One goods row of the storehouse screen: units held, the city's buy and sell prices, whether
 // today's price stands above or below the city's usual one, and whether the row is in the
@@ -36,11 +32,7 @@ public:
     ui::Node* chosen_mark = nullptr;
 
 private:
-    // What the units' label was last set to, and from which number: it is formatted again only
-    // when the number moves or the label reads something else.
-    bool amount_valid_ = false;
-    int amount_ = 0;
-    std::string amount_text_;
+    ui::ShownText<int> amount_text_;
     // The texts of the prices the row has shown, by their bits (-0 and 0 print apart): the
     // market's prices keep coming back to the same few values, city after city.
     std::unordered_map<std::uint32_t, std::string> price_texts_;

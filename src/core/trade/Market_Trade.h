@@ -3,23 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "localization/Locale.h"
+#include "ui/Node.h"
 
 namespace crown {
 
 class Process;
 class Data_Money;
 class Goods_Trade;
-namespace ui {
-class Button;
-class Image;
-class InputField;
-class Label;
-class Node;
-}  // namespace ui
 
 // The market of ten goods in eleven cities, and the storehouse where the player keeps them.
 // Goods are numbered 0 to 9 (0 wheat, 1 tools), cities 1 to 11 (index city - 1).
@@ -172,6 +167,10 @@ private:
 
     Process& process_;
     Shared& s_;
+    // The trade box's sums with their words, and the storehouse's count and worth.
+    ui::ShownText<std::pair<int, std::string>> box_buy_text_, box_sell_text_;
+    ui::ShownText<std::pair<int, int>> inventar_amount_text_;
+    ui::ShownText<int> capitalization_text_;
 };
 
 }  // namespace crown
