@@ -326,10 +326,10 @@ protected:
         }
         // One look at the storehouse a day: the prices, the sales and the load, then one walk.
         if (!open_tab(s, "business")) return;
-        const int city = city_index(s.text("game/business/city_name"));
+        const int city = city_index(s.text(nodes_.city_name));
         if (city < 0) return;
         const std::vector<int>& near = neighbours(s, city);
-        if (!s.tap("game/business/inventar_button")) return;
+        if (!s.tap(nodes_.inventar_button)) return;
         for (int g = 1; g <= 10; ++g) {
             sell_[city][g] = s.real(goods_[g].sell);
             buy_[city][g] = s.real(goods_[g].buy);
@@ -340,8 +340,8 @@ protected:
             if (s.number(goods_[g].amount) <= 0) continue;
             if (sell_[city][g] < paid_[g] && stale_ < 3) continue;
             s.tap(goods_[g].row);
-            s.tap("game/inventar/box/auto");
-            s.tap("game/inventar/box/sell");
+            s.tap(nodes_.box_auto);
+            s.tap(nodes_.box_sell);
         }
         carrying_ = false;
         for (int g = 1; g <= 10; ++g) {
@@ -349,7 +349,7 @@ protected:
         }
         stale_ = carrying_ ? stale_ + 1 : 0;
         if (near.empty()) {
-            s.tap("game/inventar/back");
+            s.tap(nodes_.inventar_back);
             return;
         }
         // Where next: the neighbour whose known prices pay best for one of today's goods.
@@ -379,7 +379,7 @@ protected:
         } else if (!carrying_) {
             load(s, good, city);
         }
-        s.tap("game/inventar/back");
+        s.tap(nodes_.inventar_back);
         go(s, to);
     }
 
@@ -398,17 +398,17 @@ private:
     const std::vector<int>& neighbours(Screen& s, int here) {
         if (roads_seen_[here]) return roads_[here];
         std::vector<int>& out = roads_[here];
-        if (!s.tap("game/business/map_button")) return out;
+        if (!s.tap(nodes_.map_button)) return out;
         for (int c = 1; c <= 11; ++c) {
             if (c != here && s.shown(cities_[c].highlight)) out.push_back(c);
         }
         roads_seen_[here] = !out.empty();
-        s.tap("game/map/back");
+        s.tap(nodes_.map_back);
         return out;
     }
     // Fills the room left with a good, on the storehouse screen that is open.
     void load(Screen& s, int good, int city) {
-        const std::string& total = s.text("game/inventar/total");
+        const std::string& total = s.text(nodes_.total);
         const auto slash = total.find('/');
         const long long room = slash == std::string::npos
                                    ? 0
@@ -419,17 +419,17 @@ private:
         const long long units = std::min(room, can);
         if (units > 0) {
             s.tap(goods_[good].row);
-            s.type("game/inventar/box/amount", std::to_string(units));
-            if (s.tap("game/inventar/box/buy")) {
+            s.type(nodes_.box_amount, std::to_string(units));
+            if (s.tap(nodes_.box_buy)) {
                 paid_[good] = price;
                 carrying_ = true;
             }
         }
     }
     void go(Screen& s, int city) {
-        if (!open_tab(s, "business") || !s.tap("game/business/map_button")) return;
+        if (!open_tab(s, "business") || !s.tap(nodes_.map_button)) return;
         s.tap(cities_[city].button);
-        s.tap("game/map/back");
+        s.tap(nodes_.map_back);
     }
 
     struct Goods {
@@ -438,6 +438,15 @@ private:
     struct City {
         Ref button, highlight;
     };
+    // The business menu's, the storehouse's and the map's own nodes.
+    struct Nodes {
+        Ref city_name{"game/business/city_name"}, inventar_button{"game/business/inventar_button"},
+            map_button{"game/business/map_button"}, total{"game/inventar/total"},
+            box_amount{"game/inventar/box/amount"}, box_auto{"game/inventar/box/auto"},
+            box_sell{"game/inventar/box/sell"}, box_buy{"game/inventar/box/buy"},
+            inventar_back{"game/inventar/back"}, map_back{"game/map/back"};
+    };
+    Nodes nodes_;
     Goods goods_[11];
     City cities_[12];
     unsigned long long dice_;
