@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "localization/Locale.h"
@@ -151,6 +152,9 @@ private:
 
     Process& process_;
     Shared& s_;
+    // The loan and its limit, and the day's interest, as last shown.
+    ui::ShownText<std::pair<int, int>> borrow_amount_text_;
+    ui::ShownText<int> persent_text_;
 };
 
 }  // namespace crown
