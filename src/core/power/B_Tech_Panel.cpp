@@ -171,9 +171,10 @@ void B_Tech_Panel::Tech_Timer(int num) {
 }
 
 void B_Tech_Panel::Tech_Box_Cost(int num) {
-    ui::set_text(money_cost_TMP, FormatNumberWithSpaces(tech_money_cost[num]));
-    ui::set_text(glory_cost_TMP, FormatNumberWithSpaces(tech_glory_cost[num]));
-    ui::set_text(time_cost_TMP, FormatNumberWithSpaces(tech_res_time[num]));
+    const int money = tech_money_cost[num], glory = tech_glory_cost[num], days = tech_res_time[num];
+    shown_money_.Set(money_cost_TMP, money, [money] { return FormatNumberWithSpaces(money); });
+    shown_glory_.Set(glory_cost_TMP, glory, [glory] { return FormatNumberWithSpaces(glory); });
+    shown_days_.Set(time_cost_TMP, days, [days] { return FormatNumberWithSpaces(days); });
     const Data_Money::Shared& hub = process_.state<Data_Money::Shared>();
     if (Box_Button) {
         Box_Button->SetInteractable(hub.money >= tech_money_cost[num] &&

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "localization/Locale.h"
+#include "power/Shown.h"
 #include "ui/Node.h"
 
 namespace crown {
@@ -92,6 +93,8 @@ private:
 
     Process& process_;
     Shared& s_;
+    // The box's prices as last written.
+    Shown shown_money_, shown_glory_, shown_days_;
 };
 
 }  // namespace crown

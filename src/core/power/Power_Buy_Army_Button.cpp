@@ -12,7 +12,8 @@ void Power_Buy_Army_Button::Army_Button() {
 }
 
 void Power_Buy_Army_Button::TMP_Update() {
-    ui::set_text(Numbers, (buy ? "+" : "-") + std::to_string(amount));
+    shown_.Set(Numbers, amount, buy ? 1.0 : 0.0, {},
+               [this] { return (buy ? "+" : "-") + std::to_string(amount); });
 }
 
 }  // namespace crown

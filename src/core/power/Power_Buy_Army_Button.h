@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -26,6 +27,9 @@ public:
     bool buy = true;
     int amount = 1;
     int type = 1;  // 1 peasants, 2 regulars, 3 professionals
+
+private:
+    Shown shown_;  // the step as last written
 };
 
 }  // namespace crown

@@ -155,53 +155,75 @@ void Power_Panel::AR_Buy_Button(bool buy_or_sell, int amount_people, int type) {
 }
 
 void Power_Panel::AR_Peasent_TMP_Update() {
-    s_.limit_peasant = sat_mul(100, process_.state<YDomaine_Panel::Shared>().amount_selo);
-    s_.amount_peasant = std::min(s_.amount_peasant, s_.limit_peasant);
-    ui::set_text(AR_Peasant_number_text_TMP,
-                 std::to_string(s_.amount_peasant) + "/" + std::to_string(s_.limit_peasant));
+    AR_Peasent_Count();
     AR_Suma_TMP_Update();
-    store(process_, "amount_peasant", s_.amount_peasant);
 }
 
 void Power_Panel::AR_Regular_TMP_Update() {
-    const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
-    s_.limit_regular = sat_add(sat_mul(100, d.amount_town), sat_mul(500, d.amount_castle));
-    s_.amount_regular = std::min(s_.amount_regular, s_.limit_regular);
-    ui::set_text(AR_Regular_number_text_TMP,
-                 std::to_string(s_.amount_regular) + "/" + std::to_string(s_.limit_regular));
+    AR_Regular_Count();
     AR_Suma_TMP_Update();
-    store(process_, "amount_regular", s_.amount_regular);
 }
 
 void Power_Panel::AR_Soldat_TMP_Update() {
-    ui::set_text(AR_Soldat_number_text_TMP, std::to_string(s_.amount_soldat));
+    AR_Soldat_Count();
     AR_Suma_TMP_Update();
+}
+
+void Power_Panel::AR_Peasent_Count() {
+    s_.limit_peasant = sat_mul(100, process_.state<YDomaine_Panel::Shared>().amount_selo);
+    s_.amount_peasant = std::min(s_.amount_peasant, s_.limit_peasant);
+    shown_.peasant.Set(AR_Peasant_number_text_TMP, s_.amount_peasant, s_.limit_peasant, {}, [&] {
+        return std::to_string(s_.amount_peasant) + "/" + std::to_string(s_.limit_peasant);
+    });
+    store(process_, "amount_peasant", s_.amount_peasant);
+}
+
+void Power_Panel::AR_Regular_Count() {
+    const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
+    s_.limit_regular = sat_add(sat_mul(100, d.amount_town), sat_mul(500, d.amount_castle));
+    s_.amount_regular = std::min(s_.amount_regular, s_.limit_regular);
+    shown_.regular.Set(AR_Regular_number_text_TMP, s_.amount_regular, s_.limit_regular, {}, [&] {
+        return std::to_string(s_.amount_regular) + "/" + std::to_string(s_.limit_regular);
+    });
+    store(process_, "amount_regular", s_.amount_regular);
+}
+
+void Power_Panel::AR_Soldat_Count() {
+    shown_.soldat.Set(AR_Soldat_number_text_TMP, s_.amount_soldat,
+                      [&] { return std::to_string(s_.amount_soldat); });
     store(process_, "amount_soldat", s_.amount_soldat);
 }
 
 void Power_Panel::AR_Suma_TMP_Update() {
-    ui::set_text(
-        AR_Suma_people_text_TMP,
-        FormatNumberWithSpaces(sat_sum({s_.amount_peasant, s_.amount_regular, s_.amount_soldat})));
-    ui::set_text(AR_Suma_streng_text_TMP, FormatNumberWithSpaces(Streng_Army()));
-    ui::set_text(AR_Suma_cost_text_TMP, "- " + FormatNumberWithSpaces(Army_Cost()));
+    const int people = sat_sum({s_.amount_peasant, s_.amount_regular, s_.amount_soldat});
+    shown_.people.Set(AR_Suma_people_text_TMP, people,
+                      [&] { return FormatNumberWithSpaces(people); });
+    const int strength = Streng_Army();
+    shown_.strength.Set(AR_Suma_streng_text_TMP, strength,
+                        [&] { return FormatNumberWithSpaces(strength); });
+    const int cost = Army_Cost();
+    shown_.cost.Set(AR_Suma_cost_text_TMP, cost,
+                    [&] { return "- " + FormatNumberWithSpaces(cost); });
     if (Data_Script) Data_Script->Minus_Money_Recalculation();
     Streng_Whole_TMP();
 }
 
 void Power_Panel::Streng_Whole_TMP() {
     const int s = Data_Script ? Data_Script->Streng_ALL() : Streng_Army();
-    const std::string text = FormatNumberWithSpaces(s);
-    ui::set_text(Battle_P_whole_streng_TMP, text);
-    ui::set_text(PowArm_All_TMP, text);
+    const auto text = [s] { return FormatNumberWithSpaces(s); };
+    shown_.battle_strength.Set(Battle_P_whole_streng_TMP, s, text);
+    shown_.power_strength.Set(PowArm_All_TMP, s, text);
 }
 
 void Power_Panel::Army_Statistic() {
-    ui::set_text(Str_Your_TMP, FormatNumberWithSpaces(s_.your_army));
-    ui::set_text(Str_Friend_TMP, FormatNumberWithSpaces(s_.friend_army));
-    ui::set_text(Str_Vassal_TMP, FormatNumberWithSpaces(s_.vassal_army));
-    ui::set_text(Str_ALL_TMP,
-                 FormatNumberWithSpaces(sat_sum({s_.your_army, s_.friend_army, s_.vassal_army})));
+    const int all = sat_sum({s_.your_army, s_.friend_army, s_.vassal_army});
+    shown_.your.Set(Str_Your_TMP, s_.your_army,
+                    [&] { return FormatNumberWithSpaces(s_.your_army); });
+    shown_.friends.Set(Str_Friend_TMP, s_.friend_army,
+                       [&] { return FormatNumberWithSpaces(s_.friend_army); });
+    shown_.vassal.Set(Str_Vassal_TMP, s_.vassal_army,
+                      [&] { return FormatNumberWithSpaces(s_.vassal_army); });
+    shown_.all.Set(Str_ALL_TMP, all, [all] { return FormatNumberWithSpaces(all); });
 }
 
 void Power_Panel::Army_More_Buttons(int titul) {
@@ -233,8 +255,10 @@ void Power_Panel::Army_Produce() {
     const YDomaine_Panel::Shared& d = process_.state<YDomaine_Panel::Shared>();
     s_.amount_peasant = sat_add(s_.amount_peasant, sat_mul(8, d.amount_selo));
     s_.amount_regular = sat_add(s_.amount_regular, sat_mul(10, d.amount_castle));
-    AR_Peasent_TMP_Update();
-    AR_Regular_TMP_Update();
+    // Both counts first, then the totals once.
+    AR_Peasent_Count();
+    AR_Regular_Count();
+    AR_Suma_TMP_Update();
 }
 
 void Power_Panel::Power_EveryDay() {
@@ -255,7 +279,8 @@ void Power_Panel::Rebel_Change(Process& process, int army_plus, int type_rebels)
 }
 
 void Power_Panel::Rebel_Open() {
-    ui::set_text(Rebels_Army_TMP, FormatNumberWithSpaces(s_.rebel_force));
+    shown_.rebels.Set(Rebels_Army_TMP, s_.rebel_force,
+                      [this] { return FormatNumberWithSpaces(s_.rebel_force); });
     ui::show(Rebel_Vi_Button, s_.rebel_force <= 0);
     ui::show(Rebel_Atak_Button, s_.rebel_force > 0);
 }
@@ -307,9 +332,10 @@ void Power_Panel::Open_Army_Panel() {
     if (d.amount_selo > 0) ui::show(P_need_selo, false);
     if (d.amount_castle > 0) ui::show(P_need_castle, false);
     Army_Statistic();
-    AR_Peasent_TMP_Update();
-    AR_Regular_TMP_Update();
-    AR_Soldat_TMP_Update();
+    AR_Peasent_Count();
+    AR_Regular_Count();
+    AR_Soldat_Count();
+    AR_Suma_TMP_Update();
 }
 
 void Power_Panel::Open_YDomaine_Panel() {

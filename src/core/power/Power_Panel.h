@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -133,8 +134,19 @@ public:
     std::vector<ui::Node*> Vassal_Lines;
 
 private:
+    // One kind's count and limit, without the totals.
+    void AR_Peasent_Count();
+    void AR_Regular_Count();
+    void AR_Soldat_Count();
+
     Process& process_;
     Shared& s_;
+    // The numbers last written into the army's and the power screen's labels.
+    struct Labels {
+        Shown peasant, regular, soldat, people, strength, cost;
+        Shown battle_strength, power_strength, your, friends, vassal, all, rebels;
+    };
+    Labels shown_;
 };
 
 }  // namespace crown

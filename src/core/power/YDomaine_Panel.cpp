@@ -252,11 +252,13 @@ void YDomaine_Panel::Incomes_TMP_Update() {
 }
 
 void YDomaine_Panel::People_PowPanel_TMP() {
-    ui::set_text(PowPanel_Fields_TMP, FormatNumberWithSpaces(s_.field_suma));
-    ui::set_text(PowPanel_People_TMP,
-                 FormatNumberWithSpaces(process_.state<YPeople_Panel::Shared>().sum_people));
-    ui::set_text(PowPanel_Money_TMP,
-                 FormatNumberWithSpaces(process_.state<Power_Panel::Shared>().stat_netprofit));
+    const int people = process_.state<YPeople_Panel::Shared>().sum_people;
+    const int net = process_.state<Power_Panel::Shared>().stat_netprofit;
+    pow_fields_.Set(PowPanel_Fields_TMP, s_.field_suma,
+                    [this] { return FormatNumberWithSpaces(s_.field_suma); });
+    pow_people_.Set(PowPanel_People_TMP, people,
+                    [people] { return FormatNumberWithSpaces(people); });
+    pow_money_.Set(PowPanel_Money_TMP, net, [net] { return FormatNumberWithSpaces(net); });
 }
 
 }  // namespace crown

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -106,6 +107,8 @@ private:
 
     Process& process_;
     Shared& s_;
+    // The power screen's lines as last written.
+    Shown pow_fields_, pow_people_, pow_money_;
 };
 
 }  // namespace crown

@@ -203,7 +203,7 @@ void YPeople_Panel::Tax_Slider(int tax_type) {
     process_.prefs().SetInt(group_key("tax_level_", tax_type), tax_level(s_, tax_type));
     if (tax_type == 3) {
         People_Growth(process_);
-        ui::set_text(P_Amount_Change_TMP[2], std::to_string(s_.p_amount_change[2]));
+        Amount_Change_Plain(2);
     }
     OneTax_Calculate(process_, tax_type);
     OneTax_TMP_Update(tax_type);
@@ -216,36 +216,54 @@ void YPeople_Panel::Tax_Slider(int tax_type) {
 
 void YPeople_Panel::Incomes_TMP_Update() {
     const Power_Panel::Shared& p = process_.state<Power_Panel::Shared>();
-    ui::set_text(Income_TMP, FormatNumberWithSpaces(p.stat_income));
-    ui::set_text(Loses_TMP, FormatNumberWithSpaces(p.stat_loses));
-    ui::set_text(FinResult_TMP, FormatNumberWithSpaces(p.stat_netprofit));
+    shown_.income.Set(Income_TMP, p.stat_income,
+                      [&] { return FormatNumberWithSpaces(p.stat_income); });
+    shown_.loses.Set(Loses_TMP, p.stat_loses, [&] { return FormatNumberWithSpaces(p.stat_loses); });
+    shown_.result.Set(FinResult_TMP, p.stat_netprofit,
+                      [&] { return FormatNumberWithSpaces(p.stat_netprofit); });
 }
 
 void YPeople_Panel::OneTax_TMP_Update(int type_people) {
     if (type_people < 1 || type_people > 3) return;
     const int tax = type_people == 1 ? s_.tax_1 : type_people == 2 ? s_.tax_2 : s_.tax_3;
-    ui::set_text(Tax_TMP[type_people - 1], FormatNumberWithSpaces(tax));
+    shown_.tax[type_people - 1].Set(Tax_TMP[type_people - 1], tax,
+                                    [tax] { return FormatNumberWithSpaces(tax); });
 }
 
 void YPeople_Panel::People_Changes_TMP(int type_people) {
     const int i = type_people - 1;
-    ui::set_text(P_Loyalty_Change_TMP[i],
-                 format_shortest(s_.p_loyalty_change[i], process_.decimal_separator()));
-    ui::set_text(P_Amount_Change_TMP[i], FormatNumberWithSpaces(s_.p_amount_change[i]));
-    s_.sum_people = sat_sum({s_.p_amount[0], s_.p_amount[1], s_.p_amount[2]});
-    ui::set_text(Sum_People_TMP, FormatNumberWithSpaces(s_.sum_people));
+    const std::string sep = process_.decimal_separator();
+    shown_.loyalty_change[i].Set(P_Loyalty_Change_TMP[i], s_.p_loyalty_change[i], 0.0, sep,
+                                 [&] { return format_shortest(s_.p_loyalty_change[i], sep); });
+    shown_.amount_change_spaced[i].Set(P_Amount_Change_TMP[i], s_.p_amount_change[i], [&] {
+        return FormatNumberWithSpaces(s_.p_amount_change[i]);
+    });
+    Sum_People_Update();
 }
 
 void YPeople_Panel::People_Open_TMP() {
     const std::string sep = process_.decimal_separator();
     for (int i = 0; i < 3; ++i) {
-        ui::set_text(P_Loyalty_TMP[i], format_shortest(s_.p_loyalty[i], sep));
-        ui::set_text(P_Loyalty_Change_TMP[i], format_shortest(s_.p_loyalty_change[i], sep));
-        ui::set_text(P_Amount_TMP[i], FormatNumberWithSpaces(s_.p_amount[i]));
-        ui::set_text(P_Amount_Change_TMP[i], std::to_string(s_.p_amount_change[i]));
+        shown_.loyalty[i].Set(P_Loyalty_TMP[i], s_.p_loyalty[i], 0.0, sep,
+                              [&] { return format_shortest(s_.p_loyalty[i], sep); });
+        shown_.loyalty_change[i].Set(P_Loyalty_Change_TMP[i], s_.p_loyalty_change[i], 0.0, sep,
+                                     [&] { return format_shortest(s_.p_loyalty_change[i], sep); });
+        shown_.amount[i].Set(P_Amount_TMP[i], s_.p_amount[i],
+                             [&] { return FormatNumberWithSpaces(s_.p_amount[i]); });
+        Amount_Change_Plain(i);
     }
+    Sum_People_Update();
+}
+
+void YPeople_Panel::Amount_Change_Plain(int i) {
+    shown_.amount_change[i].Set(P_Amount_Change_TMP[i], s_.p_amount_change[i],
+                                [&] { return std::to_string(s_.p_amount_change[i]); });
+}
+
+void YPeople_Panel::Sum_People_Update() {
     s_.sum_people = sat_sum({s_.p_amount[0], s_.p_amount[1], s_.p_amount[2]});
-    ui::set_text(Sum_People_TMP, FormatNumberWithSpaces(s_.sum_people));
+    shown_.sum.Set(Sum_People_TMP, s_.sum_people,
+                   [this] { return FormatNumberWithSpaces(s_.sum_people); });
 }
 
 void YPeople_Panel::Open_YPeople() {

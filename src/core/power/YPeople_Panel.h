@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -82,9 +83,19 @@ private:
     void People_Changes_TMP(int type_people);
     void People_Open_TMP();
     void store_group(int g);
+    // A group's change as the opening shows it (no spaces), and the people's total.
+    void Amount_Change_Plain(int i);
+    void Sum_People_Update();
 
     Process& process_;
     Shared& s_;
+    // The numbers last written into the people's screen.
+    struct Labels {
+        Shown income, loses, result, sum;
+        std::array<Shown, 3> tax, loyalty, loyalty_change, amount, amount_change,
+            amount_change_spaced;
+    };
+    Labels shown_;
 };
 
 }  // namespace crown

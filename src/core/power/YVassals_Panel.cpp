@@ -267,8 +267,10 @@ void YVassals_Panel::Vassal_PowPanel_TMP() {
     for (int n = 1; n <= kVassals; ++n) {
         const YVassals_One* v = vassal(n);
         if (v == nullptr) continue;
-        ui::set_text(PoPanel_loyalty[n - 1], format_f1(v->loyalty, sep));
-        ui::set_text(PoPanel_change_loyalty[n - 1], format_f1(v->loyalty_change, sep));
+        pow_loyalty_[n - 1].Set(PoPanel_loyalty[n - 1], v->loyalty, 0.0, sep,
+                                [&] { return format_f1(v->loyalty, sep); });
+        pow_change_[n - 1].Set(PoPanel_change_loyalty[n - 1], v->loyalty_change, 0.0, sep,
+                               [&] { return format_f1(v->loyalty_change, sep); });
     }
 }
 

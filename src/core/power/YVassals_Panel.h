@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -75,6 +76,8 @@ private:
 
     Process& process_;
     Shared& s_;
+    // The power screen's loyalties as last written.
+    std::array<Shown, kVassals> pow_loyalty_, pow_change_;
 };
 
 }  // namespace crown
