@@ -600,12 +600,20 @@ private:
             buy(s, row, next);
         }
         // The book of war, then the book of learning once there is an army to teach.
+        // A book once had stays had, so its card is not opened again.
         if (owned(s, 8) >= 0) {
-            if (shop_[9][1].price > 0 && money(s) > 2 * shop_[9][1].price) buy(s, 9, 1);
-            if (shop_[9][2].price > 0 && money(s) > shop_[9][2].price + 3 * upkeep(s) &&
-                army_ > 500)
-                buy(s, 9, 2);
+            if (!book_had_[1] && shop_[9][1].price > 0 && money(s) > 2 * shop_[9][1].price)
+                book_had_[1] = buy(s, 9, 1) || card_says_had(s, 1);
+            if (!book_had_[2] && shop_[9][2].price > 0 &&
+                money(s) > shop_[9][2].price + 3 * upkeep(s) && army_ > 500)
+                book_had_[2] = buy(s, 9, 2) || card_says_had(s, 2);
         }
+    }
+
+    // Whether the card shown is book `item` and offers it for sale rather than for a price.
+    bool card_says_had(Screen& s, int item) const {
+        return s.shown(book_.card) && s.text(book_.name) == shop_[9][item].name &&
+               !s.text(book_.buy_text).empty() && !starts_with(s.text(book_.buy_text), "Buy");
     }
 
     // The largest of the three steps a kind's buttons show ("+1", "+10", "+100", larger from
@@ -699,12 +707,20 @@ private:
             bleed_ = -s.number("game/domains/glory_lose");
             s.tap("game/domains/back");
         }
-        // Learning, one art at a time, the first that can be begun and paid.
-        if (s.tap("game/power/tech_button")) {
+        // Learning, one art at a time, the first that can be begun and paid. An art learnt is
+        // learnt for good: its box is not looked at again, nor the screen once all are.
+        if (techs_learnt_ < 14 && s.tap("game/power/tech_button")) {
             for (int n = 1; n <= 14; ++n) {
+                if (tech_learnt_[n]) continue;
                 const Ref& t = techs_[n];
-                if (!s.tap(t) || s.shown("game/tech/box/done") || !s.shown("game/tech/box/invite"))
+                if (!s.tap(t)) continue;
+                if (s.shown(tech_box_.done)) {
+                    tech_learnt_[n] = true;
+                    ++techs_learnt_;
                     continue;
+                }
+                // Neither learnt nor offered: another art is under way, and none can be begun.
+                if (!s.shown(tech_box_.invite)) break;
                 // Save for an art once the glory is there.
                 const long long price = s.number("game/tech/box/money");
                 saving_ = glory(s) >= s.number("game/tech/box/glory") ? price : 0;
@@ -727,12 +743,17 @@ private:
             if (!s.can_tap(v)) continue;
             const double loyalty = s.real(vassals_[n].loyalty);
             const double drift = s.real(vassals_[n].drift);
+            const bool call = want_vassals_ && loyalty > 40;
+            const bool pay = !call && loyalty < 30;
+            const bool ask = !call && !pay && loyalty > 80 && drift >= 0;
+            // A vassal with nothing to be asked is left alone, his card closed.
+            if (!call && !pay && !ask) continue;
             s.tap(v);
-            if (want_vassals_ && loyalty > 40) {
+            if (call) {
                 s.tap("game/vassals/demand_5");
-            } else if (loyalty < 30) {
+            } else if (pay) {
                 if (!s.tap("game/vassals/demand_1")) s.tap("game/vassals/demand_2");
-            } else if (loyalty > 80 && drift >= 0) {
+            } else {
                 s.tap("game/vassals/demand_4");
             }
             // Close the demands again.
@@ -814,6 +835,18 @@ private:
     Card cards_[28];
     Vassal vassals_[5];
     Ref techs_[15];
+    struct TechBox {
+        Ref done{"game/tech/box/done"}, invite{"game/tech/box/invite"};
+    };
+    TechBox tech_box_;
+    struct BookCard {
+        Ref card{"game/buy"}, name{"game/buy/name"}, buy_text{"game/buy/buy_button/text"};
+    };
+    BookCard book_;
+    // What stays once seen: the arts learnt and the books had.
+    bool tech_learnt_[15] = {};
+    int techs_learnt_ = 0;
+    bool book_had_[3] = {};
     bool fought_today_ = false;
     bool want_vassals_ = false;
     long long army_ = 0, goal_ = 0, bleed_ = 0, saving_ = 0;

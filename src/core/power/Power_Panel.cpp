@@ -210,9 +210,14 @@ void Power_Panel::AR_Suma_TMP_Update() {
 
 void Power_Panel::Streng_Whole_TMP() {
     const int s = Data_Script ? Data_Script->Streng_ALL() : Streng_Army();
-    const auto text = [s] { return FormatNumberWithSpaces(s); };
-    shown_.battle_strength.Set(Battle_P_whole_streng_TMP, s, text);
-    shown_.power_strength.Set(PowArm_All_TMP, s, text);
+    // Both labels show the same number: formatted once when either needs it.
+    std::string text;
+    const auto format = [&]() -> const std::string& {
+        if (text.empty()) text = FormatNumberWithSpaces(s);
+        return text;
+    };
+    shown_.battle_strength.Set(Battle_P_whole_streng_TMP, s, format);
+    shown_.power_strength.Set(PowArm_All_TMP, s, format);
 }
 
 void Power_Panel::Army_Statistic() {
