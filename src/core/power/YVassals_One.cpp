@@ -86,11 +86,13 @@ void YVassals_One::PosNeg_Demand() {
 void YVassals_One::TMP_Update() {
     Loyalty_Change();
     const std::string sep = process_.decimal_separator();
-    ui::set_text(fields_TMP, std::to_string(amount_fields));
-    ui::set_text(power_TMP, std::to_string(vassal_power));
-    ui::set_text(loyalty_changeTMP, format_f1(loyalty_change, sep));
-    ui::set_text(loyalty_TMP,
-                 loyalty >= 100.0f ? format_shortest(loyalty, sep) : format_f1(loyalty, sep));
+    shown_.fields.Set(fields_TMP, amount_fields, [this] { return std::to_string(amount_fields); });
+    shown_.power.Set(power_TMP, vassal_power, [this] { return std::to_string(vassal_power); });
+    shown_.change.Set(loyalty_changeTMP, loyalty_change, 0.0, sep,
+                      [&] { return format_f1(loyalty_change, sep); });
+    shown_.loyalty.Set(loyalty_TMP, loyalty, 0.0, sep, [&] {
+        return loyalty >= 100.0f ? format_shortest(loyalty, sep) : format_f1(loyalty, sep);
+    });
 }
 
 void YVassals_One::Vasssal_EveryDay() {

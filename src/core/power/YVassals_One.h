@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -73,6 +74,11 @@ public:
 private:
     Process& process_;
     Shared& s_;
+    // The card's numbers as last written.
+    struct Labels {
+        Shown fields, power, change, loyalty;
+    };
+    Labels shown_;
     float stored_loyalty_ = -1.0f;  // what the store holds, so a quiet day writes nothing
 };
 
