@@ -566,6 +566,7 @@ protected:
         return saving_;
     }
     void Manage(Screen& s) override {
+        ++today_;
         fought_today_ = false;
         Arm(s);
         Rule(s);
@@ -708,8 +709,9 @@ private:
             s.tap("game/domains/back");
         }
         // Learning, one art at a time, the first that can be begun and paid. An art learnt is
-        // learnt for good: its box is not looked at again, nor the screen once all are.
-        if (techs_learnt_ < 14 && s.tap("game/power/tech_button")) {
+        // learnt for good: its box is not looked at again, nor the screen once all are, nor while
+        // an art under way has days to go.
+        if (techs_learnt_ < 14 && today_ >= tech_again_ && s.tap("game/power/tech_button")) {
             for (int n = 1; n <= 14; ++n) {
                 if (tech_learnt_[n]) continue;
                 const Ref& t = techs_[n];
@@ -719,8 +721,12 @@ private:
                     ++techs_learnt_;
                     continue;
                 }
-                // Neither learnt nor offered: another art is under way, and none can be begun.
-                if (!s.shown(tech_box_.invite)) break;
+                // Neither learnt nor offered: another art is under way, and none can be begun
+                // until it ends. The box counts its days; come back on the last of them.
+                if (!s.shown(tech_box_.invite)) {
+                    tech_again_ = today_ + std::max<long long>(s.number(tech_box_.days_left), 1);
+                    break;
+                }
                 // Save for an art once the glory is there.
                 const long long price = s.number("game/tech/box/money");
                 saving_ = glory(s) >= s.number("game/tech/box/glory") ? price : 0;
@@ -836,7 +842,8 @@ private:
     Vassal vassals_[5];
     Ref techs_[15];
     struct TechBox {
-        Ref done{"game/tech/box/done"}, invite{"game/tech/box/invite"};
+        Ref done{"game/tech/box/done"}, invite{"game/tech/box/invite"},
+            days_left{"game/tech/box/timer_text"};
     };
     TechBox tech_box_;
     struct BookCard {
@@ -846,6 +853,9 @@ private:
     // What stays once seen: the arts learnt and the books had.
     bool tech_learnt_[15] = {};
     int techs_learnt_ = 0;
+    // The days the strategy has played (a day played again counts twice, which only brings a
+    // look back sooner), and the first on which the learning is looked at again.
+    long long today_ = 0, tech_again_ = 0;
     bool book_had_[3] = {};
     bool fought_today_ = false;
     bool want_vassals_ = false;
