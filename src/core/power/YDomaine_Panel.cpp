@@ -214,11 +214,15 @@ void YDomaine_Panel::DOM_TMP_Update() {
     const Business_Panel::Shared& b = process_.state<Business_Panel::Shared>();
     const int counts[5] = {s_.amount_selo, s_.amount_town, s_.amount_castle, b.selo_number,
                            b.town_number};
-    for (int i = 0; i < 5; ++i)
-        ui::set_text(Domaine_Amount_TMP[i], FormatNumberWithSpaces(counts[i]));
+    for (int i = 0; i < 5; ++i) {
+        const int n = counts[i];
+        shown_.counts[i].Set(Domaine_Amount_TMP[i], n, [n] { return FormatNumberWithSpaces(n); });
+    }
     DOM_Calculate(process_);
-    ui::set_text(Peasant_Lim_TMP, FormatNumberWithSpaces(s_.limit_p_peasant));
-    ui::set_text(Worker_Lim_TMP, FormatNumberWithSpaces(s_.limit_p_worker));
+    shown_.peasant_limit.Set(Peasant_Lim_TMP, s_.limit_p_peasant,
+                             [this] { return FormatNumberWithSpaces(s_.limit_p_peasant); });
+    shown_.worker_limit.Set(Worker_Lim_TMP, s_.limit_p_worker,
+                            [this] { return FormatNumberWithSpaces(s_.limit_p_worker); });
 }
 
 // The covers keep the player from hiring those officials: their buttons stop with them, so the
@@ -234,21 +238,29 @@ void YDomaine_Panel::NeedTech() {
 
 void YDomaine_Panel::Functioner_TMP() {
     Functioner_Glory(process_);
-    ui::set_text(Functioner_Amount[0],
-                 std::to_string(s_.amount_mer) + " / " + std::to_string(s_.limit_mer));
-    ui::set_text(Functioner_Amount[1],
-                 std::to_string(s_.amount_guber) + " / " + std::to_string(s_.limit_guber));
-    ui::set_text(Fields_TMP, FormatNumberWithSpaces(s_.field_suma) + " / " +
-                                 FormatNumberWithSpaces(s_.field_limit));
-    ui::set_text(Glory_Lose_TMP, FormatNumberWithSpaces(-s_.functioner_all_glory));
-    ui::set_text(Money_Lose_TMP, FormatNumberWithSpaces(-s_.functioner_salary_cost));
+    shown_.mayors.Set(Functioner_Amount[0], s_.amount_mer, s_.limit_mer, {}, [this] {
+        return std::to_string(s_.amount_mer) + " / " + std::to_string(s_.limit_mer);
+    });
+    shown_.governors.Set(Functioner_Amount[1], s_.amount_guber, s_.limit_guber, {}, [this] {
+        return std::to_string(s_.amount_guber) + " / " + std::to_string(s_.limit_guber);
+    });
+    shown_.fields.Set(Fields_TMP, s_.field_suma, s_.field_limit, {}, [this] {
+        return FormatNumberWithSpaces(s_.field_suma) + " / " +
+               FormatNumberWithSpaces(s_.field_limit);
+    });
+    const int glory = -s_.functioner_all_glory, salary = -s_.functioner_salary_cost;
+    shown_.glory_lose.Set(Glory_Lose_TMP, glory, [glory] { return FormatNumberWithSpaces(glory); });
+    shown_.money_lose.Set(Money_Lose_TMP, salary,
+                          [salary] { return FormatNumberWithSpaces(salary); });
 }
 
 void YDomaine_Panel::Incomes_TMP_Update() {
     const Power_Panel::Shared& p = process_.state<Power_Panel::Shared>();
-    ui::set_text(Income_TMP, FormatNumberWithSpaces(p.stat_income));
-    ui::set_text(Loses_TMP, FormatNumberWithSpaces(p.stat_loses));
-    ui::set_text(FinResult_TMP, FormatNumberWithSpaces(p.stat_netprofit));
+    shown_.income.Set(Income_TMP, p.stat_income,
+                      [&] { return FormatNumberWithSpaces(p.stat_income); });
+    shown_.loses.Set(Loses_TMP, p.stat_loses, [&] { return FormatNumberWithSpaces(p.stat_loses); });
+    shown_.result.Set(FinResult_TMP, p.stat_netprofit,
+                      [&] { return FormatNumberWithSpaces(p.stat_netprofit); });
 }
 
 void YDomaine_Panel::People_PowPanel_TMP() {

@@ -107,8 +107,14 @@ private:
 
     Process& process_;
     Shared& s_;
-    // The power screen's lines as last written.
+    // The power screen's lines and this screen's numbers as last written.
     Shown pow_fields_, pow_people_, pow_money_;
+    struct Labels {
+        std::array<Shown, 5> counts;
+        Shown peasant_limit, worker_limit, mayors, governors, fields, glory_lose, money_lose;
+        Shown income, loses, result;
+    };
+    Labels shown_;
 };
 
 }  // namespace crown
