@@ -29,7 +29,7 @@ public:
         label_ = label;
         a_ = ka;
         b_ = kb;
-        sep_.assign(sep);
+        if (sep != sep_) sep_.assign(sep);
         text_.assign(label->text());
     }
     template <class Format>
