@@ -6,6 +6,7 @@
 #include "power/Power_Buy_Army_Button.h"
 #include "power/Power_Panel.h"
 #include "power/YDomaine_Panel.h"
+#include "power/YPeople_Panel.h"
 #include "shop/Buy_Panel.h"
 #include "trade/Business_Panel.h"
 
@@ -228,6 +229,44 @@ TEST(Domains, ChangesStopAtNothingAndOfficialsCostTheirSalary) {
     EXPECT_EQ(w.army().stat_loses, 100);  // a mayor's salary; no taxes to corrupt
     EXPECT_EQ(w.stats().propan_minus_money, w.army().stat_loses);
     EXPECT_EQ(w.stats().propan_minus_glory, 0);
+}
+
+// The power screens write a number only when it has moved since they last wrote it; whatever else
+// would make its text differ has it written afresh: another writer of the same label, a new
+// decimal separator, the same number shown another way.
+TEST(PowerScreens, ANumberIsWrittenAgainWheneverItsTextWouldDiffer) {
+    RealmWorld w([](PrefStore& p) {
+        p.SetInt("amount_selo", 1200);
+        p.SetInt("vas_fields_1", 100);
+        p.SetFloat("vas_loyalty_1", 42.5f);
+    });
+    w.click("game/tabs/power");
+    // The villages: with spaces on the domains' screen, plainly when their number changes.
+    w.click("game/power/domains_button");
+    EXPECT_EQ(w.text("game/domains/count_1"), "1 200");
+    w.click("game/domains/back");
+    w.power().DOM_Selo_TMP_Update(0);
+    EXPECT_EQ(w.text("game/domains/count_1"), "1200");
+    w.click("game/power/domains_button");
+    EXPECT_EQ(w.text("game/domains/count_1"), "1 200");
+    w.click("game/domains/back");
+
+    // A vassal's loyalty on the power screen, with the device's separator of the moment.
+    EXPECT_EQ(w.text("game/power/vassal_1/loyalty"), "42.5");
+    w.os->decimal_separator = ",";
+    w.click("game/power/army_button");
+    w.click("game/army/back");
+    EXPECT_EQ(w.text("game/power/vassal_1/loyalty"), "42,5");
+
+    // A group's growth: plain when the people's screen opens, with spaces once a tax moves.
+    w.process->state<YPeople_Panel::Shared>().p_amount_change[0] = 1600;
+    w.click("game/power/people_button");
+    EXPECT_EQ(w.text("game/people/group_1/amount_change"), "1600");
+    w.scene().get<YPeople_Panel>().Tax_Slider(1);
+    EXPECT_EQ(w.text("game/people/group_1/amount_change"), "1 600");
+    w.click("game/people/back");
+    w.click("game/power/people_button");
+    EXPECT_EQ(w.text("game/people/group_1/amount_change"), "1600");
 }
 
 }  // namespace
