@@ -617,11 +617,18 @@ private:
                !s.text(book_.buy_text).empty() && !starts_with(s.text(book_.buy_text), "Buy");
     }
 
-    // The largest of the three steps a kind's buttons show ("+1", "+10", "+100", larger from
-    // title 7 on) that is no more than `n`; 0 when none is.
-    static int step_for(Screen& s, const Ref* texts, long long n, long long* size) {
+    // The three steps a kind's buttons show ("+1", "+10", "+100", larger from title 7 on), read
+    // once: they stay as they are while the army's screen is open.
+    using Steps = std::array<long long, 4>;
+    static Steps steps_of(Screen& s, const Ref* texts) {
+        Steps k{};
+        for (int b = 1; b <= 3; ++b) k[b] = std::abs(s.number(texts[b]));
+        return k;
+    }
+    // The largest of the steps that is no more than `n`; 0 when none is.
+    static int step_for(const Steps& steps, long long n, long long* size) {
         for (int b = 3; b >= 1; --b) {
-            const long long k = std::abs(s.number(texts[b]));
+            const long long k = steps[b];
             if (k > 0 && k <= n) {
                 *size = k;
                 return b;
@@ -634,17 +641,18 @@ private:
     void Levy(Screen& s, const char* kind, long long want, long long spare_money) {
         const Kind& a = kind_of(kind);
         const long long price = Screen::parse_int(s.text(a.about));
+        const Steps steps = steps_of(s, a.buy_text);
         for (int i = 0; i < 100 && want > 0; ++i) {
-            const std::string& c = s.text(a.count);
+            const std::string_view c = s.text(a.count);
             const auto slash = c.find('/');
             const long long room =
-                slash == std::string::npos
+                slash == std::string_view::npos
                     ? want
                     : Screen::parse_int(c.substr(slash + 1)) - Screen::parse_int(c);
             const long long spare = money(s) - spare_money;
             const long long n = std::min({want, room, price > 0 ? spare / price : 0});
             long long size = 0;
-            const int b = step_for(s, a.buy_text, n, &size);
+            const int b = step_for(steps, n, &size);
             if (b == 0 || !s.tap(a.buy[b])) break;
             want -= size;
         }
@@ -653,10 +661,10 @@ private:
     // Dismisses soldiers of one kind, `n` at most, in the steps the screen offers.
     void Dismiss(Screen& s, const char* kind, long long n) {
         const Kind& a = kind_of(kind);
+        const Steps steps = steps_of(s, a.sell_text);
         for (int i = 0; i < 100 && n > 0; ++i) {
             long long size = 0;
-            const int b =
-                step_for(s, a.sell_text, std::min(n, Screen::parse_int(s.text(a.count))), &size);
+            const int b = step_for(steps, std::min(n, Screen::parse_int(s.text(a.count))), &size);
             if (b == 0 || !s.tap(a.sell[b])) break;
             n -= size;
         }
