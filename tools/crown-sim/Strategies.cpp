@@ -706,8 +706,11 @@ private:
         }
         s.tap("game/army/back");
         if (s.shown("game/power/need_domains")) return;
-        // Mayors for the fields, while the glory bleeds and the purse pays them.
-        if (s.tap("game/power/domains_button")) {
+        // Mayors for the fields, while the glory bleeds and the purse pays them. Fields that
+        // cost no glory at the last look cost none while the power screen counts as many: only
+        // the mayors hold them, and they are hired here.
+        if ((bleed_ != 0 || fields_unbled_.empty() || s.text(fields_) != fields_unbled_) &&
+            s.tap("game/power/domains_button")) {
             for (int i = 0; i < 50 && s.number("game/domains/glory_lose") != 0 &&
                             money(s) > 2000 + 5 * upkeep(s);
                  ++i) {
@@ -715,6 +718,7 @@ private:
             }
             bleed_ = -s.number("game/domains/glory_lose");
             s.tap("game/domains/back");
+            fields_unbled_ = bleed_ == 0 ? s.text(fields_) : std::string();
         }
         // Learning, one art at a time, the first that can be begun and paid. An art learnt is
         // learnt for good: its box is not looked at again, nor the screen once all are, nor while
@@ -858,6 +862,9 @@ private:
         Ref card{"game/buy"}, name{"game/buy/name"}, buy_text{"game/buy/buy_button/text"};
     };
     BookCard book_;
+    // The power screen's count of fields, and what it showed when they last cost no glory.
+    Ref fields_{"game/power/fields"};
+    std::string fields_unbled_;
     // What stays once seen: the arts learnt and the books had.
     bool tech_learnt_[15] = {};
     int techs_learnt_ = 0;
