@@ -34,28 +34,18 @@ void BM_SimulatedDays(benchmark::State& state, const std::string& strategy) {
     state.counters["days_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-// One game alone: the pace of a single game. Then eight at once, as the simulator plays its
-// seeds: the days of all of them a second of the wall clock.
-BENCHMARK_CAPTURE(BM_SimulatedDays, worker, std::string("worker"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, trader, std::string("trader"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, landlord, std::string("landlord"))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, warlord, std::string("warlord"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, worker, std::string("worker"))
-    ->Threads(8)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, trader, std::string("trader"))
-    ->Threads(8)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, landlord, std::string("landlord"))
-    ->Threads(8)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SimulatedDays, warlord, std::string("warlord"))
-    ->Threads(8)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+// For each strategy, one game alone: the pace of a single game. Then eight at once, as the
+// simulator plays its seeds: the days of all of them a second of the wall clock.
+const bool kRegistered = [] {
+    for (int threads : {1, 8}) {
+        for (const std::string& name : crown::sim::strategy_names()) {
+            auto* b = benchmark::RegisterBenchmark(("BM_SimulatedDays/" + name).c_str(),
+                                                   BM_SimulatedDays, name);
+            b->Unit(benchmark::kMicrosecond);
+            if (threads > 1) b->Threads(threads)->UseRealTime();
+        }
+    }
+    return true;
+}();
 
 }  // namespace

@@ -48,11 +48,15 @@ struct ShiftWorld : GameWorld {
         }
         return nullptr;
     }
-    // Plays a whole Schulte table of the job `item` and leaves.
-    void table_shift(int item) {
+    // Takes the shift of job `item` on the table of numbers and starts the table.
+    void begin_table(int item) {
         open(item);
         click("game/shift/choice/table");
         click("game/shift/menu/begin");
+    }
+    // Plays a whole Schulte table of the job `item` and leaves.
+    void table_shift(int item) {
+        begin_table(item);
         for (int n = 1; n <= static_cast<int>(grid().children().size()); ++n) {
             ASSERT_NE(cell(n), nullptr) << n;
             cell(n)->Click();
@@ -265,9 +269,7 @@ TEST(SchulteTable, CellSizeFollowsTheScreenShape) {
 
 TEST(SchulteTable, ThePressEffectFadesOutAndARebuildStopsIt) {
     ShiftWorld w;
-    w.open(0);
-    w.click("game/shift/choice/table");
-    w.click("game/shift/menu/begin");
+    w.begin_table(0);
     ui::Button* one = w.cell(1);
     one->Click();
     EXPECT_EQ(w.table().running_effects(), 2u);       // the fade and the sparkles
@@ -298,9 +300,7 @@ TEST(SchulteTable, EffectsOfAHiddenTableEndAtOnceAsIfPlayedOut) {
     };
     auto press_and_look = [](bool hide) {
         ShiftWorld w;
-        w.open(0);
-        w.click("game/shift/choice/table");
-        w.click("game/shift/menu/begin");
+        w.begin_table(0);
         ui::Button* one = w.cell(1);
         one->Click();
         w.process->Frame(1.0 / 60.0);
@@ -333,9 +333,7 @@ TEST(SchulteTable, EffectsOfAHiddenTableEndAtOnceAsIfPlayedOut) {
 
     // A fade that never reaches zero keeps running unseen too, until the next table.
     ShiftWorld w;
-    w.open(0);
-    w.click("game/shift/choice/table");
-    w.click("game/shift/menu/begin");
+    w.begin_table(0);
     w.table().Fade_Velocity_Anim = 16;
     w.cell(1)->Click();
     w.scene().ui().find("game/shift")->SetActive(false);
@@ -349,9 +347,7 @@ TEST(SchulteTable, EffectsOfAHiddenTableEndAtOnceAsIfPlayedOut) {
 // The cells of one table are those of the next of its size: nothing of the old table shows.
 TEST(SchulteTable, EachTableStartsFreshOverTheCellsOfTheLast) {
     ShiftWorld w;
-    w.open(0);
-    w.click("game/shift/choice/table");
-    w.click("game/shift/menu/begin");
+    w.begin_table(0);
     auto& ui = w.scene().ui();
     // Every number once, at full strength, with nothing shown on it but itself.
     auto expect_fresh = [&](std::size_t cells) {
