@@ -13,9 +13,14 @@ namespace {
 
 const std::string kNone;
 
-bool under(std::string_view id, const std::string& cover) {
-    return id.size() > cover.size() && id.compare(0, cover.size(), cover) == 0 &&
-           id[cover.size()] == '/';
+// Whether node `n` of that id lies under the screen `cover`: found by walking up from the node
+// (nodes sit under their nearest ancestor by id), else by the id itself.
+bool under(const ui::Node* n, std::string_view id, const ui::Node* cover) {
+    for (const ui::Node* p = n->parent(); p != nullptr; p = p->parent()) {
+        if (p == cover) return true;
+    }
+    const std::string& c = cover->id();
+    return id.size() > c.size() && id.compare(0, c.size(), c) == 0 && id[c.size()] == '/';
 }
 
 // Skips to the first digit, keeping a sign or a minus just before it (spaces allowed between,
@@ -118,7 +123,7 @@ ui::Button* Screen::tappable(ui::Node* n, std::string_view id, bool playable) co
     auto* b = static_cast<ui::Button*>(n);
     if (!b->clickable()) return nullptr;
     const ui::Node* c = cover();
-    return c == nullptr || under(id, c->id()) ? b : nullptr;
+    return c == nullptr || under(n, id, c) ? b : nullptr;
 }
 
 bool Screen::tap(ui::Node* n, std::string_view id, bool playable) {
@@ -236,7 +241,7 @@ bool Screen::type(ui::Node* n, std::string_view id, std::string_view value) {
     auto& f = static_cast<ui::InputField&>(*n);
     if (!f.interactable()) return false;
     const ui::Node* c = cover();
-    if (c != nullptr && !under(id, c->id())) return false;
+    if (c != nullptr && !under(n, id, c)) return false;
     f.Select();
     f.SetText(value);
     f.EndEdit();
