@@ -15,6 +15,7 @@
 #include "localization/Locale.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
+#include "power/Shown.h"
 #include "shell/AudioManager.h"
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
@@ -29,8 +30,8 @@ namespace crown {
 Data_Money::Data_Money(Process& process)
     : process_(process), s_(process.state<Data_Money::Shared>()) {}
 
-void Data_Money::show(ui::Label* label, int value) {
-    if (label != nullptr) label->SetText(FormatNumberWithSpaces(value));
+void Data_Money::show(Shown& shown, ui::Label* label, int value) {
+    shown.Set(label, value, [value] { return FormatNumberWithSpaces(value); });
 }
 
 void Data_Money::Awake() {
@@ -44,9 +45,9 @@ void Data_Money::Awake() {
     prefs.SetInt("zapas_health", s_.zapas_health);
     s_.day = prefs.GetInt("day_of_game");
     s_.ads_inter_count = prefs.GetInt("inter_count");
-    show(health_text, s_.health);
-    show(glory_text, s_.glory);
-    show(money_text, s_.money);
+    show(shown_.health, health_text, s_.health);
+    show(shown_.glory, glory_text, s_.glory);
+    show(shown_.money, money_text, s_.money);
 }
 
 void Data_Money::Start() {
@@ -79,7 +80,7 @@ void Data_Money::SetHealth(int v) {
     }
     if (s_.health > s_.zapas_health) s_.health = s_.zapas_health;
     process_.prefs().SetInt("amount_health", s_.health);
-    show(health_text, s_.health);
+    show(shown_.health, health_text, s_.health);
 }
 
 void Data_Money::SetGlory(int v) {
@@ -89,7 +90,7 @@ void Data_Money::SetGlory(int v) {
         s_.glory = 0;
     }
     process_.prefs().SetInt("amount_glory", s_.glory);
-    show(glory_text, s_.glory);
+    show(shown_.glory, glory_text, s_.glory);
 }
 
 void Data_Money::SetMoney(int v) {
@@ -99,7 +100,7 @@ void Data_Money::SetMoney(int v) {
         s_.money = 0;
     }
     process_.prefs().SetInt("amount_money", s_.money);
-    show(money_text, s_.money);
+    show(shown_.money, money_text, s_.money);
 }
 
 void Data_Money::SetZapasHealth(Process& process, int v) {
@@ -112,30 +113,24 @@ void Data_Money::SetZapasHealth(Process& process, int v) {
     process.prefs().SetInt("amount_health", s.health);
     Scene* scene = process.scene();
     Data_Money* hub = scene != nullptr ? scene->find<Data_Money>() : nullptr;
-    if (hub != nullptr) hub->show(hub->health_text, s.health);
+    if (hub != nullptr) hub->show(hub->shown_.health, hub->health_text, s.health);
 }
 
 bool Data_Money::Money_Method(int price) {
     if (s_.money < price) return false;
     SetMoney(sat_sub(s_.money, price));
-    process_.prefs().SetInt("amount_money", s_.money);
-    show(money_text, s_.money);
     return true;
 }
 
 bool Data_Money::Glory_Method(int price) {
     if (s_.glory < price) return false;
     SetGlory(sat_sub(s_.glory, price));
-    process_.prefs().SetInt("amount_glory", s_.glory);
-    show(glory_text, s_.glory);
     return true;
 }
 
 bool Data_Money::Health_Method(int price) {
     if (s_.health < price) return false;
     SetHealth(std::min(sat_sub(s_.health, price), s_.zapas_health));
-    process_.prefs().SetInt("amount_health", s_.health);
-    show(health_text, s_.health);
     return true;
 }
 
@@ -258,7 +253,7 @@ void Data_Money::Plus_Health_Recalculation() {
     const int s = sat_add(shop, family);
     const float factor = Family_Script ? Family_Script->Health_Modificator() : 0.0f;
     s_.propan_plus_health = checked_trunc((1.0f + factor) * static_cast<float>(s));
-    show(propan_plus_health_text, s_.propan_plus_health);
+    show(shown_.plus_health, propan_plus_health_text, s_.propan_plus_health);
 }
 
 void Data_Money::Plus_Glory_Recalculation() {
@@ -270,7 +265,7 @@ void Data_Money::Plus_Glory_Recalculation() {
     if (s_.caravan_server_work == 2) g = sat_add(g, SERVANT_SALARY_GLORY);
     const float factor = Family_Script ? Family_Script->Glory_Modificator() : 1.0f;
     s_.propan_plus_glory = checked_trunc(factor * static_cast<float>(g));
-    show(propan_plus_glory_text, s_.propan_plus_glory);
+    show(shown_.plus_glory, propan_plus_glory_text, s_.propan_plus_glory);
 }
 
 void Data_Money::Plus_Money_Recalculation() {
@@ -282,19 +277,19 @@ void Data_Money::Plus_Money_Recalculation() {
     if (net > 0) m = sat_add(m, net);
     if (Family_Script) m = sat_add(m, Family_Script->Parents_Profit());
     s_.propan_plus_money = m;
-    show(propan_plus_money_text, s_.propan_plus_money);
+    show(shown_.plus_money, propan_plus_money_text, s_.propan_plus_money);
 }
 
 void Data_Money::Minus_Health_Recalculation() {
     s_.propan_minus_health = s_.caravan_server_work == 1   ? CARAVAN_COST_HEALTH
                              : s_.caravan_server_work == 2 ? SERVANT_COST_HEALTH
                                                            : 0;
-    show(propan_minus_health_text, s_.propan_minus_health);
+    show(shown_.minus_health, propan_minus_health_text, s_.propan_minus_health);
 }
 
 void Data_Money::Minus_Glory_Recalculation() {
     s_.propan_minus_glory = Power_Script ? Power_Script->Domains_Glory_Cost() : 0;
-    show(propan_minus_glory_text, s_.propan_minus_glory);
+    show(shown_.minus_glory, propan_minus_glory_text, s_.propan_minus_glory);
 }
 
 void Data_Money::Minus_Money_Recalculation() {
@@ -313,7 +308,7 @@ void Data_Money::Minus_Money_Recalculation() {
     if (net < 0) e -= static_cast<std::int64_t>(net);
     e += process_.state<Business_Panel::Shared>().loan_persent;
     s_.propan_minus_money = saturate(e);
-    show(propan_minus_money_text, s_.propan_minus_money);
+    show(shown_.minus_money, propan_minus_money_text, s_.propan_minus_money);
 }
 
 std::vector<std::string> Data_Money::locale_keys() {
@@ -367,9 +362,12 @@ void Data_Money::report() {
     const int dg = sat_sub(s_.propan_plus_glory, s_.propan_minus_glory);
     const int dm = sat_sub(s_.propan_plus_money, s_.propan_minus_money);
     // Health shows plain digits, glory and money their groups of three; gains carry a "+".
-    if (Day_health) Day_health->SetText((dh >= 1 ? "+" : "") + std::to_string(dh));
-    if (Day_glory) Day_glory->SetText((dg >= 1 ? "+" : "") + FormatNumberWithSpaces(dg));
-    if (Day_money) Day_money->SetText((dm >= 1 ? "+" : "") + FormatNumberWithSpaces(dm));
+    shown_.day_health.Set(Day_health, dh,
+                          [dh] { return (dh >= 1 ? "+" : "") + std::to_string(dh); });
+    shown_.day_glory.Set(Day_glory, dg,
+                         [dg] { return (dg >= 1 ? "+" : "") + FormatNumberWithSpaces(dg); });
+    shown_.day_money.Set(Day_money, dm,
+                         [dm] { return (dm >= 1 ? "+" : "") + FormatNumberWithSpaces(dm); });
     SetHealth(sat_add(s_.health, dh));
     SetGlory(sat_add(s_.glory, dg));
     SetMoney(sat_add(s_.money, dm));

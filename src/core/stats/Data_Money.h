@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "localization/Locale.h"
+#include "power/Shown.h"
 
 namespace crown {
 
@@ -179,12 +180,19 @@ public:
     ui::Label* rewared_money_TMP = nullptr;
 
 private:
-    void show(ui::Label* label, int value);
+    // What the hub last wrote into each of its labels.
+    struct ShownLabels {
+        Shown health, glory, money;
+        Shown plus_health, plus_glory, plus_money, minus_health, minus_glory, minus_money;
+        Shown day_health, day_glory, day_money;
+    };
+    void show(Shown& shown, ui::Label* label, int value);
     void report();
     Process& process_;
     Shared& s_;
     // The rewards the advertising labels show; not stored.
     std::array<int, 3> ads_shown_{-1, -1, -1};
+    ShownLabels shown_;
 };
 
 }  // namespace crown
