@@ -330,6 +330,12 @@ void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
     if (map_.set(key, std::string(value))) mark(key);
 }
 
+void SqlitePrefStore::Copy(std::span<const PrefCopy> copies) {
+    for (const PrefCopy& c : copies) {
+        if (map_.copy(c.from, c.to, c.type)) mark(c.to);
+    }
+}
+
 void SqlitePrefStore::Commit() {
     if (dirty_.empty()) return;
     bool open = false;

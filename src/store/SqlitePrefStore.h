@@ -42,6 +42,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    void Copy(std::span<const PrefCopy> copies) override;
     PrefType TypeOf(std::string_view key) const override;
     void Commit() override;
     void Save() override;

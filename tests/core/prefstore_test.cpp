@@ -111,6 +111,69 @@ TEST(SqlitePrefStore, TypingRulesAndReopen) {
     EXPECT_EQ(s->values().all().size(), 5u);
 }
 
+// Fills a store with one key of each type, and the targets the copies below meet.
+void fill_for_copies(PrefStore& s) {
+    s.SetInt("amount_money", 1500);
+    s.SetFloat("p_loyalty1", -0.0f);
+    s.SetString("name", "Ada");
+    s.SetInt("amount_money1", 1500);    // already holds it
+    s.SetFloat("1p_loyalty1", 0.0f);    // the other zero
+    s.SetString("name1", "Ada");        // already holds it
+    s.SetString("amount_glory1", "x");  // of another type
+}
+
+// Every kind of copy: held, new, changed, absent or of another type at the source, no type.
+const PrefCopy kCopies[] = {
+    {"amount_money", "amount_money1", PrefType::Int},
+    {"p_loyalty1", "1p_loyalty1", PrefType::Float},
+    {"name", "name1", PrefType::Text},
+    {"absent", "amount_glory1", PrefType::Int},
+    {"name", "day_of_game1", PrefType::Int},
+    {"amount_money", "titul_text1", PrefType::Text},
+    {"absent", "1p_loyalty2", PrefType::Float},
+    {"amount_money", "nothing", PrefType::None},
+    {"amount_money", "amount_money", PrefType::Int},
+};
+
+TEST(PrefStore, CopyIsReadingAndWritingOneAtATime) {
+    MemoryPrefStore expected, s;
+    fill_for_copies(expected);
+    fill_for_copies(s);
+    expected.Commit();
+    s.Commit();
+    expected.PrefStore::Copy(kCopies);
+    s.Copy(kCopies);
+    EXPECT_EQ(s.values().all(), expected.values().all());
+    EXPECT_TRUE(std::signbit(s.GetFloat("1p_loyalty1")));
+    EXPECT_EQ(s.GetInt("day_of_game1"), 0);
+    EXPECT_EQ(s.TypeOf("nothing"), PrefType::None);
+
+    // Copying what the targets already hold leaves nothing to send.
+    MemoryPrefStore failing;
+    fill_for_copies(failing);
+    failing.Copy(kCopies);
+    failing.Commit();
+    failing.FailCommits(SaveFault::DiskFull);
+    failing.Copy(kCopies);
+    failing.Commit();
+    EXPECT_TRUE(failing.GetSaveState().saved());
+
+    TempDir dir;
+    {
+        auto db = open_ok(dir / "prefs.sqlite");
+        fill_for_copies(*db);
+        db->Commit();
+        db->Copy(kCopies);
+        // Changed: the float's sign, the glory's type, and the three new keys.
+        EXPECT_EQ(db->pending_writes(), 5u);
+        db->Commit();
+        db->Copy(kCopies);
+        EXPECT_EQ(db->pending_writes(), 0u);
+    }
+    auto again = open_ok(dir / "prefs.sqlite");
+    EXPECT_EQ(again->values().all(), expected.values().all());
+}
+
 TEST(SqlitePrefStore, WritesWaitForTheEndOfTheFrame) {
     TempDir dir;
     auto s = open_ok(dir / "prefs.sqlite");

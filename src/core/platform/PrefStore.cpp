@@ -29,6 +29,35 @@ bool PrefMap::set(std::string_view key, PrefValue value) {
     return true;
 }
 
+bool PrefMap::copy(std::string_view from, std::string_view to, PrefType type) {
+    static const PrefValue kZero[] = {0, 0.0f, std::string()};
+    std::size_t index = 0;
+    switch (type) {
+        case PrefType::Int:
+            index = 0;
+            break;
+        case PrefType::Float:
+            index = 1;
+            break;
+        case PrefType::Text:
+            index = 2;
+            break;
+        case PrefType::None:
+            return false;
+    }
+    auto src = values_.find(from);
+    const PrefValue& value =
+        src != values_.end() && src->second.index() == index ? src->second : kZero[index];
+    auto dst = values_.find(to);
+    if (dst == values_.end()) {
+        values_.emplace(std::string(to), value);
+        return true;
+    }
+    if (same(dst->second, value)) return false;
+    dst->second = value;
+    return true;
+}
+
 PrefType PrefMap::type_of(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return PrefType::None;
@@ -65,6 +94,28 @@ void MemoryPrefStore::SetFloat(std::string_view key, float value) {
 }
 void MemoryPrefStore::SetString(std::string_view key, std::string_view value) {
     changed(map_.set(key, std::string(value)));
+}
+
+void PrefStore::Copy(std::span<const PrefCopy> copies) {
+    for (const PrefCopy& c : copies) {
+        switch (c.type) {
+            case PrefType::Int:
+                SetInt(c.to, GetInt(c.from));
+                break;
+            case PrefType::Float:
+                SetFloat(c.to, GetFloat(c.from));
+                break;
+            case PrefType::Text:
+                SetString(c.to, GetString(c.from));
+                break;
+            case PrefType::None:
+                break;
+        }
+    }
+}
+
+void MemoryPrefStore::Copy(std::span<const PrefCopy> copies) {
+    for (const PrefCopy& c : copies) changed(map_.copy(c.from, c.to, c.type));
 }
 
 void MemoryPrefStore::Commit() {

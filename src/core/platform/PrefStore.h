@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,12 @@ struct SaveState {
     bool saved() const { return fault == SaveFault::None; }
 };
 
+// One value to copy from key to key, read as `type`.
+struct PrefCopy {
+    std::string_view from, to;
+    PrefType type;
+};
+
 // The persistent map from text keys to 32-bit integers, 32-bit floats and texts.
 // An absent key, or a key read with another type than it was written with, reads as 0, 0.0 or "".
 class PrefStore {
@@ -47,6 +54,11 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     // Writes a text, replacing whatever the key held.
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // Copies each value to its key as its type reads it (a key absent or of another type gives
+    // that type's zero); the same as reading and writing them one at a time, which it does
+    // unless the store has a quicker way.
+    virtual void Copy(std::span<const PrefCopy> copies);
 
     // The type the key holds, or None when absent.
     virtual PrefType TypeOf(std::string_view key) const = 0;
@@ -77,6 +89,8 @@ public:
     // Stores a value under the key; false when the key already held exactly that value and type,
     // so that nothing needs writing.
     bool set(std::string_view key, PrefValue value);
+    // Copies the value under `from`, read as `type`, to `to`; false when `to` already held it.
+    bool copy(std::string_view from, std::string_view to, PrefType type);
     // The type held under the key.
     PrefType type_of(std::string_view key) const;
     // Every key, in no particular order.
@@ -103,6 +117,7 @@ public:
     void SetInt(std::string_view key, int value) override;
     void SetFloat(std::string_view key, float value) override;
     void SetString(std::string_view key, std::string_view value) override;
+    void Copy(std::span<const PrefCopy> copies) override;
     PrefType TypeOf(std::string_view key) const override;
     void Commit() override;
     void Save() override;

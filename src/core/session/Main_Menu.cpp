@@ -39,16 +39,14 @@ void Main_Menu::Saves_Record(Process& process) {
     }
     const std::string flag = "save_be" + std::to_string(s - 1);
     if (prefs.GetInt(flag) == 0) prefs.SetInt(flag, 1);
-    for (const SlotCopy& c : slot_copies()) copy_pref(prefs, c.type, c.key, c.slot_keys[s - 1]);
+    prefs.Copy(slot_record_copies(s));
 }
 
 void Main_Menu::Saves_Reproduce(Process& process, int k_save) {
     PrefStore& prefs = process.prefs();
     prefs.SetInt("save_current", k_save);
     if (k_save >= 1 && k_save <= 3) {
-        for (const SlotCopy& c : slot_copies()) {
-            copy_pref(prefs, c.type, c.slot_keys[k_save - 1], c.key);
-        }
+        prefs.Copy(slot_reproduce_copies(k_save));
         return;
     }
     for (const PrefKey& k : all_pref_keys()) {

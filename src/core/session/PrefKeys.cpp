@@ -149,6 +149,37 @@ const std::vector<SlotCopy>& slot_copies() {
     return copies;
 }
 
+namespace {
+
+// Both directions for each slot, viewing the keys of slot_copies().
+struct SlotPlans {
+    std::vector<PrefCopy> record[3], reproduce[3];
+};
+
+const SlotPlans& slot_plans() {
+    static const SlotPlans plans = [] {
+        SlotPlans p;
+        for (int slot = 0; slot < 3; ++slot) {
+            for (const SlotCopy& c : slot_copies()) {
+                p.record[slot].push_back({c.key, c.slot_keys[slot], c.type});
+                p.reproduce[slot].push_back({c.slot_keys[slot], c.key, c.type});
+            }
+        }
+        return p;
+    }();
+    return plans;
+}
+
+}  // namespace
+
+std::span<const PrefCopy> slot_record_copies(int slot) {
+    return slot_plans().record[slot - 1];
+}
+
+std::span<const PrefCopy> slot_reproduce_copies(int slot) {
+    return slot_plans().reproduce[slot - 1];
+}
+
 void copy_pref(PrefStore& prefs, PrefType type, const std::string& from, const std::string& to) {
     switch (type) {
         case PrefType::Int:

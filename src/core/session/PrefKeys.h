@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,6 +60,10 @@ struct SlotCopy {
 };
 // Every key the slots copy, in catalogue order; spelled out once for the whole program.
 const std::vector<SlotCopy>& slot_copies();
+
+// The copies that record the game into slot `slot` (1 to 3), and those that bring it back.
+std::span<const PrefCopy> slot_record_copies(int slot);
+std::span<const PrefCopy> slot_reproduce_copies(int slot);
 
 // Copies one key's value between two keys, with its type.
 void copy_pref(PrefStore& prefs, PrefType type, const std::string& from, const std::string& to);
