@@ -65,6 +65,33 @@ TEST(Statistics, SpendOrEarnRefusesWhenShortAndChangesNothing) {
     EXPECT_EQ(w.stats().money, INT_MAX);
 }
 
+TEST(Statistics, LabelsShowTheirNumberAgainAfterAnotherWriter) {
+    GameWorld w([](PrefStore& p) {
+        p.SetInt("amount_health", 60);
+        p.SetInt("amount_glory", 1500);
+        p.SetInt("amount_money", 1000);
+    });
+    Data_Money& d = w.data();
+    for (const char* id : {kHealthText, kGloryText, kMoneyText, kReportHealth}) {
+        w.scene().label(id).SetText("stale");
+    }
+    // The same numbers again: each label is written back all the same.
+    d.SetHealth(60);
+    EXPECT_TRUE(d.Glory_Method(0));
+    EXPECT_TRUE(d.Money_Method(0));
+    EXPECT_EQ(w.text(kHealthText), "60");
+    EXPECT_EQ(w.text(kGloryText), "1 500");
+    EXPECT_EQ(w.text(kMoneyText), "1 000");
+    // Two days with the same balance: the report's line is written back too.
+    for (int day = 0; day < 2; ++day) {
+        w.stats().propan_plus_health = 5;
+        w.stats().propan_minus_health = 0;
+        w.scene().label(kReportHealth).SetText("stale");
+        d.NewDay();
+        EXPECT_EQ(w.text(kReportHealth), "+5");
+    }
+}
+
 TEST(Statistics, ZeroHandlersQueueTheirEventsAndLeaveZero) {
     GameWorld w([](PrefStore& p) {
         p.SetInt("amount_health", 50);
