@@ -6,8 +6,8 @@
 
 #include "engine/Component.h"
 #include "localization/Locale.h"
-#include "power/Shown.h"
 #include "ui/Node.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -94,7 +94,7 @@ private:
     Process& process_;
     Shared& s_;
     // The box's prices as last written.
-    Shown shown_money_, shown_glory_, shown_days_;
+    ui::Shown shown_money_, shown_glory_, shown_days_;
 };
 
 }  // namespace crown

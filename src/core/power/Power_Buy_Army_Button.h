@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -29,7 +29,7 @@ public:
     int type = 1;  // 1 peasants, 2 regulars, 3 professionals
 
 private:
-    Shown shown_;  // the step as last written
+    ui::Shown shown_;  // the step as last written
 };
 
 }  // namespace crown

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -143,8 +143,8 @@ private:
     Shared& s_;
     // The numbers last written into the army's and the power screen's labels.
     struct Labels {
-        Shown peasant, regular, soldat, people, strength, cost;
-        Shown battle_strength, power_strength, your, friends, vassal, all, rebels;
+        ui::Shown peasant, regular, soldat, people, strength, cost;
+        ui::Shown battle_strength, power_strength, your, friends, vassal, all, rebels;
     };
     Labels shown_;
 };

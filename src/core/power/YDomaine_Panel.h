@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -108,11 +108,11 @@ private:
     Process& process_;
     Shared& s_;
     // The power screen's lines and this screen's numbers as last written.
-    Shown pow_fields_, pow_people_, pow_money_;
+    ui::Shown pow_fields_, pow_people_, pow_money_;
     struct Labels {
-        std::array<Shown, 5> counts;
-        Shown peasant_limit, worker_limit, mayors, governors, fields, glory_lose, money_lose;
-        Shown income, loses, result;
+        std::array<ui::Shown, 5> counts;
+        ui::Shown peasant_limit, worker_limit, mayors, governors, fields, glory_lose, money_lose;
+        ui::Shown income, loses, result;
     };
     Labels shown_;
 };

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -91,8 +91,8 @@ private:
     Shared& s_;
     // The numbers last written into the people's screen.
     struct Labels {
-        Shown income, loses, result, sum;
-        std::array<Shown, 3> tax, loyalty, loyalty_change, amount, amount_change,
+        ui::Shown income, loses, result, sum;
+        std::array<ui::Shown, 3> tax, loyalty, loyalty_change, amount, amount_change,
             amount_change_spaced;
     };
     Labels shown_;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -76,7 +76,7 @@ private:
     Shared& s_;
     // The card's numbers as last written.
     struct Labels {
-        Shown fields, power, change, loyalty;
+        ui::Shown fields, power, change, loyalty;
     };
     Labels shown_;
     float stored_loyalty_ = -1.0f;  // what the store holds, so a quiet day writes nothing

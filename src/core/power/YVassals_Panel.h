@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Component.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -77,7 +77,7 @@ private:
     Process& process_;
     Shared& s_;
     // The power screen's loyalties as last written.
-    std::array<Shown, kVassals> pow_loyalty_, pow_change_;
+    std::array<ui::Shown, kVassals> pow_loyalty_, pow_change_;
 };
 
 }  // namespace crown

@@ -15,7 +15,6 @@
 #include "localization/Locale.h"
 #include "power/B_Tech_Panel.h"
 #include "power/Power_Panel.h"
-#include "power/Shown.h"
 #include "shell/AudioManager.h"
 #include "shell/High_Panel_Opening.h"
 #include "shop/Buy_Panel.h"
@@ -23,6 +22,7 @@
 #include "stats/Player_Panel.h"
 #include "trade/Business_Panel.h"
 #include "ui/Node.h"
+#include "ui/Shown.h"
 #include "war/Map_Panel.h"
 
 namespace crown {
@@ -30,7 +30,7 @@ namespace crown {
 Data_Money::Data_Money(Process& process)
     : process_(process), s_(process.state<Data_Money::Shared>()) {}
 
-void Data_Money::show(Shown& shown, ui::Label* label, int value) {
+void Data_Money::show(ui::Shown& shown, ui::Label* label, int value) {
     shown.Set(label, value, [value] { return FormatNumberWithSpaces(value); });
 }
 

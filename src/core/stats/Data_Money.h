@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "localization/Locale.h"
-#include "power/Shown.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -182,11 +182,11 @@ public:
 private:
     // What the hub last wrote into each of its labels.
     struct ShownLabels {
-        Shown health, glory, money;
-        Shown plus_health, plus_glory, plus_money, minus_health, minus_glory, minus_money;
-        Shown day_health, day_glory, day_money;
+        ui::Shown health, glory, money;
+        ui::Shown plus_health, plus_glory, plus_money, minus_health, minus_glory, minus_money;
+        ui::Shown day_health, day_glory, day_money;
     };
-    void show(Shown& shown, ui::Label* label, int value);
+    void show(ui::Shown& shown, ui::Label* label, int value);
     void report();
     Process& process_;
     Shared& s_;

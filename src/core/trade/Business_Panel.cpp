@@ -201,7 +201,7 @@ void Business_Panel::Borrow_Limit() {
 }
 
 void Business_Panel::Borrow_Update() {
-    borrow_amount_text_.set(borrow_amount_TMP, {borrow_amount, s_.borrow_limit}, [&] {
+    borrow_amount_text_.Set(borrow_amount_TMP, borrow_amount, s_.borrow_limit, {}, [&] {
         return FormatNumberWithSpaces(borrow_amount) + " / " +
                FormatNumberWithSpaces(s_.borrow_limit);
     });
@@ -210,7 +210,7 @@ void Business_Panel::Borrow_Update() {
 
 void Business_Panel::Borrow_PerSent() {
     s_.loan_persent = checked_trunc(borrow_interest * static_cast<float>(borrow_amount));
-    persent_text_.set(persent_TMP, s_.loan_persent,
+    persent_text_.Set(persent_TMP, s_.loan_persent,
                       [&] { return FormatNumberWithSpaces(s_.loan_persent); });
     if (Data_Script) Data_Script->Minus_Money_Recalculation();
 }

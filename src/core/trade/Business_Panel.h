@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "localization/Locale.h"
 #include "ui/Node.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -153,8 +154,7 @@ private:
     Process& process_;
     Shared& s_;
     // The loan and its limit, and the day's interest, as last shown.
-    ui::ShownText<std::pair<int, int>> borrow_amount_text_;
-    ui::ShownText<int> persent_text_;
+    ui::Shown borrow_amount_text_, persent_text_;
 };
 
 }  // namespace crown

@@ -29,7 +29,7 @@ void Goods_Trade::G_TMP_Update(int amount, float price_buy, float price_sell) {
         sep_ = std::move(sep);
         price_texts_.clear();
     }
-    amount_text_.set(amount_TMP, amount, [&] { return FormatNumberWithSpaces(amount); });
+    amount_text_.Set(amount_TMP, amount, [&] { return FormatNumberWithSpaces(amount); });
     ui::set_text(price_buy_TMP, price_text(price_buy));
     ui::set_text(price_sell_TMP, price_text(price_sell));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "ui/Node.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -32,7 +33,7 @@ public:
     ui::Node* chosen_mark = nullptr;
 
 private:
-    ui::ShownText<int> amount_text_;
+    ui::Shown amount_text_;
     // The texts of the prices the row has shown, by their bits (-0 and 0 print apart): the
     // market's prices keep coming back to the same few values, city after city.
     std::unordered_map<std::uint32_t, std::string> price_texts_;

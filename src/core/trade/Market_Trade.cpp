@@ -170,9 +170,9 @@ void Market_Trade::Trade_Box_Amount() {
     const float amount = static_cast<float>(s_.box_amount);
     box_sell_sum = checked_trunc(box_sell * amount);
     box_buy_sum = checked_trunc(box_buy * amount);
-    box_buy_text_.set(box_buy_TMP, {box_buy_sum, s_.buy_locale},
+    box_buy_text_.Set(box_buy_TMP, box_buy_sum, 0.0, s_.buy_locale,
                       [&] { return s_.buy_locale + " -" + FormatNumberWithSpaces(box_buy_sum); });
-    box_sell_text_.set(box_sell_TMP, {box_sell_sum, s_.sell_locale}, [&] {
+    box_sell_text_.Set(box_sell_TMP, box_sell_sum, 0.0, s_.sell_locale, [&] {
         return s_.sell_locale + " +" + FormatNumberWithSpaces(box_sell_sum);
     });
 }
@@ -268,11 +268,11 @@ void Market_Trade::Inventory_Update() {
         worth += checked_trunc(Sell_Price(g) * static_cast<float>(s_.amount_goods[g]));
     }
     s_.capitalization = saturate(worth);
-    inventar_amount_text_.set(inventar_amount_TMP, {s_.inventar_amount, s_.inventar_limit}, [&] {
+    inventar_amount_text_.Set(inventar_amount_TMP, s_.inventar_amount, s_.inventar_limit, {}, [&] {
         return FormatNumberWithSpaces(s_.inventar_amount) + " / " +
                FormatNumberWithSpaces(s_.inventar_limit);
     });
-    capitalization_text_.set(capitalization_TMP, s_.capitalization,
+    capitalization_text_.Set(capitalization_TMP, s_.capitalization,
                              [&] { return FormatNumberWithSpaces(s_.capitalization); });
     Trade_Box_Choice(s_.box_good_chosen + 1);
 }

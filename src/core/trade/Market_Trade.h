@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "localization/Locale.h"
 #include "ui/Node.h"
+#include "ui/Shown.h"
 
 namespace crown {
 
@@ -168,9 +169,7 @@ private:
     Process& process_;
     Shared& s_;
     // The trade box's sums with their words, and the storehouse's count and worth.
-    ui::ShownText<std::pair<int, std::string>> box_buy_text_, box_sell_text_;
-    ui::ShownText<std::pair<int, int>> inventar_amount_text_;
-    ui::ShownText<int> capitalization_text_;
+    ui::Shown box_buy_text_, box_sell_text_, inventar_amount_text_, capitalization_text_;
 };
 
 }  // namespace crown

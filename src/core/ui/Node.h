@@ -290,26 +290,4 @@ inline void set_text(Label* label, std::string_view text) {
     if (label) label->SetText(text);
 }
 
-// A label's text kept with the value it was made from: made again only when the value differs
-// from the last one or the label has been given another text since. The value must tell apart
-// everything that prints apart (a float by its bits, the words that go with a number).
-template <class Value>
-class ShownText {
-public:
-    template <class Make>
-    void set(Label* label, Value value, Make&& make) {
-        if (!label) return;
-        if (valid_ && value == value_ && label->text() == text_) return;
-        text_ = make();
-        value_ = std::move(value);
-        valid_ = true;
-        label->SetText(text_);
-    }
-
-private:
-    bool valid_ = false;
-    Value value_{};
-    std::string text_;
-};
-
 }  // namespace crown::ui
