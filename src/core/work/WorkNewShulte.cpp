@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
 #include "common/Numeric.h"
@@ -300,26 +299,15 @@ bool WorkNewShulte::finish(Effect& e) {
     const Vec2 moves[3] = {{v, v}, {-v, -v}, {-v, 0.0f}};
     Vec2 at[3];
     for (std::size_t i = 0; i < 3; ++i) at[i] = c.sparkles[i]->position();
-    // With whole numbers every sum is exact, so the steps left add up in one go: a whole
-    // speed runs to its 11th step (k = 10). Anything else adds them one at a time, as frames do.
-    auto whole = [](float x) { return std::fabs(x) < 1048576.0f && std::floor(x) == x; };
-    bool exact = whole(v) && v > 0.0f;
-    for (const Vec2& p : at) exact = exact && whole(p.x) && whole(p.y);
-    int k = e.step;
-    if (exact) {
-        k = std::max(k, 11);
-        const auto n = static_cast<float>(k - e.step);
+    bool moved = false;
+    ui::Color col;
+    for (int k = e.step; static_cast<float>(k - 1) * v < 10.0f * v; ++k) {
+        col = white((10.0f * v - static_cast<float>(k) * v) / (10.0f * v));
         for (std::size_t i = 0; i < 3; ++i)
-            at[i] = Vec2{at[i].x + n * moves[i].x, at[i].y + n * moves[i].y};
-    } else {
-        for (; static_cast<float>(k - 1) * v < 10.0f * v; ++k) {
-            for (std::size_t i = 0; i < 3; ++i)
-                at[i] = Vec2{at[i].x + moves[i].x, at[i].y + moves[i].y};
-        }
+            at[i] = Vec2{at[i].x + moves[i].x, at[i].y + moves[i].y};
+        moved = true;
     }
-    if (k == e.step) return true;
-    // The colour of the last step taken.
-    const ui::Color col = white((10.0f * v - static_cast<float>(k - 1) * v) / (10.0f * v));
+    if (!moved) return true;
     for (std::size_t i = 0; i < 3; ++i) {
         c.sparkles[i]->SetPosition(at[i]);
         c.sparkles[i]->SetColor(col);
